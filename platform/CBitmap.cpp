@@ -1,0 +1,25 @@
+#include "CBitmap.h"
+
+#include "Resources.h"
+
+#include <QImage>
+
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+
+CBitmap::CBitmap() = default;
+CBitmap::~CBitmap() = default;
+
+BOOL CBitmap::LoadBitmap(UINT resourceId) {
+    const char* path = AfxFindBitmapPath(resourceId);
+    if (!path)
+        return FALSE;
+    auto image = std::make_unique<QImage>(QString::fromUtf8(path));
+    if (image->isNull())
+        return FALSE;
+    m_image = std::move(image);
+    return TRUE;
+}
+
+CSize CBitmap::GetSize() const {
+    return m_image ? CSize{m_image->width(), m_image->height()} : CSize{};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A picture, loaded from a bitmap resource by number.
+
+#include "CGdiObject.h"
+#include "CRect.h"
+
+#include <memory>
+
+class QImage;
+
+class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+
+public:
+    CBitmap();
+    ~CBitmap() override;
+
+    BOOL LoadBitmap(UINT resourceId); // false when the program has no such bitmap
+    CSize GetSize() const;            // 0 by 0 until loaded
+
+    QImage* GetImage() const { return m_image.get(); } // null until loaded
+
+private:
+    std::unique_ptr<QImage> m_image;
+};

@@ -1,0 +1,141 @@
+#include "CDC.h"
+
+#include "CBitmap.h"
+#include "CFont.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+IMPLEMENT_DYNAMIC(CDC, CObject)
+
+namespace {
+
+QColor ToQColor(COLORREF color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+} // namespace
+
+CDC::CDC() = default;
+
+CDC::~CDC() {
+    DetachDevice();
+}
+
+void CDC::AttachDevice(QPaintDevice* device) {
+    DetachDevice();
+    m_device = device;
+}
+
+void CDC::DetachDevice() {
+    m_painter.reset();
+    m_device = nullptr;
+}
+
+QPainter* CDC::GetPainter() {
+    if (!m_painter && m_device) {
+        m_painter = std::make_unique<QPainter>(m_device);
+        if (!m_painter->isActive()) {
+            m_painter.reset();
+            return nullptr;
+        }
+        ApplyFont();
+    }
+    return m_painter.get();
+}
+
+void CDC::ApplyFont() {
+    if (!m_painter)
+        return;
+    const QFont* font = m_font ? m_font->GetQFont() : nullptr;
+    m_painter->setFont(font ? *font : QApplication::font());
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    DetachDevice();
+    m_memory = true;
+    return TRUE;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* previous = m_font;
+    m_font = font;
+    ApplyFont();
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (!m_memory)
+        return nullptr;
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    DetachDevice();
+    m_device = bitmap ? bitmap->GetImage() : nullptr;
+    return previous;
+}
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
+    return TextOut(x, y, CString(std::string_view(text, static_cast<size_t>(count))));
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    QPainter* painter = GetPainter();
+    if (!painter)
+        return FALSE;
+    const QString qtext = ToQString(text);
+    const QFontMetrics metrics = painter->fontMetrics();
+    if (m_bkMode == OPAQUE)
+        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+                          ToQColor(m_bkColor));
+    painter->setPen(ToQColor(m_textColor));
+    painter->drawText(x, y + metrics.ascent(), qtext);
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                 DWORD rasterOperation) {
+    if (rasterOperation != SRCCOPY || !source || !source->m_bitmap || !source->m_bitmap->GetImage())
+        return FALSE;
+    QPainter* painter = GetPainter();
+    if (!painter)
+        return FALSE;
+    painter->drawImage(QRect(x, y, width, height), *source->m_bitmap->GetImage(),
+                       QRect(xSource, ySource, width, height));
+    return TRUE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color);
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color);
+}
+int CDC::SetBkMode(int mode) {
+    return std::exchange(m_bkMode, mode);
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+    const QFont* font = m_font ? m_font->GetQFont() : nullptr;
+    const QFontMetrics metrics(font ? *font : QApplication::font(), m_device);
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    if (!m_device)
+        return 0;
+    switch (index) {
+    case HORZRES:
+        return m_device->width();
+    case VERTRES:
+        return m_device->height();
+    case LOGPIXELSX:
+        return m_device->logicalDpiX();
+    case LOGPIXELSY:
+        return m_device->logicalDpiY();
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,11 @@
+#include "CPaintDC.h"
+
+#include "CWnd.h"
+
+#include <QWidget>
+
+IMPLEMENT_DYNAMIC(CPaintDC, CDC)
+
+CPaintDC::CPaintDC(CWnd* window) {
+    AttachDevice(window ? window->GetClientWidget() : nullptr);
+}

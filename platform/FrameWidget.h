@@ -1,0 +1,26 @@
+#pragma once
+// Internal: the top-level Qt window of a CFrameWnd. Its centre is a sunken edge around the
+// client area. Closing it posts WM_CLOSE to the frame instead of closing at once, so the frame
+// decides, and the widget is never deleted inside its own event handler.
+
+#include "WindowBinding.h"
+
+#include <QMainWindow>
+
+class QFrame;
+
+class FrameWidget : public QMainWindow, public WindowBinding {
+public:
+    explicit FrameWidget(CWnd* owner);
+
+    // Puts client in the sunken edge in place of what was there, which is deleted.
+    void SetClientWidget(QWidget* client);
+    QWidget* clientWidget() const { return m_client; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QFrame* m_edge;
+    QWidget* m_client = nullptr;
+};
