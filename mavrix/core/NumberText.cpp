@@ -1,11 +1,16 @@
 #include "NumberText.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
 namespace {
+
+// Wide enough for the largest double in fixed point (309 digits, sign and decimals).
+constexpr std::size_t kBufferSize = 400;
 
 // Made once and kept for the life of the process.
 locale_t ClassicLocale() {
@@ -13,13 +18,24 @@ locale_t ClassicLocale() {
     return locale;
 }
 
-std::string FormatInClassicLocale(const char* format, double value) {
-    // Wide enough for the largest double in fixed point (309 digits, sign and decimals).
-    char buffer[400];
+std::string PrintInClassicLocale(const char* format, double value) {
+    char buffer[kBufferSize];
     const locale_t previous = uselocale(ClassicLocale());
     const int length = std::snprintf(buffer, sizeof buffer, format, value);
     uselocale(previous);
     return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+// to_chars gives exactly printf's fixed-point text in the C locale, a few times faster;
+// infinities and not-a-number keep the C library's own texts.
+std::string FormatFixed(double value, int decimals, const char* printfFormat) {
+    if (!std::isfinite(value)) {
+        return PrintInClassicLocale(printfFormat, value);
+    }
+    char buffer[kBufferSize];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, written.ptr);
 }
 
 } // namespace
@@ -31,9 +47,9 @@ double ReadNumber(std::string_view text) {
 }
 
 std::string FormatFixed3(double value) {
-    return FormatInClassicLocale("%.3lf", value);
+    return FormatFixed(value, 3, "%.3lf");
 }
 
 std::string FormatFixed6(double value) {
-    return FormatInClassicLocale("%lf", value);
+    return FormatFixed(value, 6, "%lf");
 }

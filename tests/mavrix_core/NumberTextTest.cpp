@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,33 @@ TEST(FormatNumberTest, KeepsEveryDigitOfTheLargestDouble) {
     EXPECT_EQ(text.size(), 309u + 7u);
     EXPECT_EQ(text.substr(0, 17), "17976931348623157");
     EXPECT_EQ(text.substr(309), ".000000");
+}
+
+// The reference is the C library's own printf, in the C locale the tests start in.
+std::string Printf(const char* format, double value) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+TEST(FormatNumberTest, MatchesPrintfOnManyValues) {
+    // Halfway cases, tiny and huge magnitudes, and arbitrary bit patterns.
+    std::vector<double> values = {0.0005, 0.0015,    0.0025,     2.5e-7,   5e-7,
+                                  1.5e-6, 0.1,       1e-300,     4.9e-324, 123456.7895,
+                                  9.9995, 9.9999995, 1e15 + 0.5, 2e22};
+    std::mt19937_64 random(20240101);
+    for (int n = 0; n < 20000; ++n) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value) && std::fabs(value) < 1e30) {
+            values.push_back(value);
+        }
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -60 + n % 80));
+    }
+    for (const double value : values) {
+        EXPECT_EQ(FormatFixed3(value), Printf("%.3lf", value)) << std::hexfloat << value;
+        EXPECT_EQ(FormatFixed6(value), Printf("%lf", value)) << std::hexfloat << value;
+        EXPECT_EQ(FormatFixed6(-value), Printf("%lf", -value)) << std::hexfloat << -value;
+    }
 }
 
 // A Qt application adopts the user's locale; number texts must not follow it.
