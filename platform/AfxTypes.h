@@ -30,6 +30,11 @@ inline constexpr int CN_COMMAND = 0;
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 
+// Dialog results and the ids of the standard dialog buttons.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDC_STATIC = -1; // a control that no code addresses
+
 // Show commands.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;

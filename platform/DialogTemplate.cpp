@@ -1,0 +1,11 @@
+#include "DialogTemplate.h"
+
+#include "Resources.h"
+
+const DialogTemplate* AfxFindDialogTemplate(UINT id) {
+    for (const DialogTemplate& dialog : afxResourceScript.dialogs) {
+        if (dialog.id == id)
+            return &dialog;
+    }
+    return nullptr;
+}
