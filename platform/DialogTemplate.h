@@ -47,7 +47,8 @@ struct DialogControl {
     int y;
     int cx;
     int cy;
-    DWORD style; // WS_CHILD | WS_VISIBLE and the rest
+    DWORD style;                          // WS_CHILD | WS_VISIBLE and the rest
+    const char* accessibleName = nullptr; // what screen readers call a control with no text
 };
 
 struct DialogTemplate {

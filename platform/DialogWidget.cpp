@@ -96,6 +96,8 @@ QWidget* DialogWidget::makeControl(const DialogControl& control, int order) {
         break;
     }
     widget->setObjectName(ControlName(control, order));
+    if (control.accessibleName)
+        widget->setAccessibleName(ToQString(control.accessibleName));
     widget->setGeometry(toPixels(control.x, control.y, control.cx, control.cy));
     if (control.kind == DialogControlKind::Static && (control.style & SS_TYPEMASK) == SS_ICON)
         ShowIcon(*static_cast<QLabel*>(widget), IconId(control.text));
