@@ -1,0 +1,20 @@
+# install_configured(TEMPLATE DESTINATION): installs TEMPLATE, less its .in, into DESTINATION
+# with @VERSION@ and @EXAMPLES_DIR@ filled in. The examples' folder is worked out when
+# installing, so it names the prefix really used: that of `cmake --install --prefix`, or the
+# package's.
+function(install_configured template destination)
+    cmake_path(GET template STEM LAST_ONLY name)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${template})
+    set(configured ${CMAKE_CURRENT_BINARY_DIR}/configured/${name})
+    install(CODE "
+        set(examples \"${TESSARA_EXAMPLES_DIR}\")
+        cmake_path(ABSOLUTE_PATH examples BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\"
+                   NORMALIZE)
+        file(READ \"${source}\" text)
+        string(REPLACE \"@VERSION@\" \"${PROJECT_VERSION}\" text \"\${text}\")
+        string(REPLACE \"@EXAMPLES_DIR@\" \"\${examples}\" text \"\${text}\")
+        file(WRITE \"${configured}\" \"\${text}\")
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\" TYPE FILE
+             FILES \"${configured}\")
+    ")
+endfunction()

@@ -1,0 +1,36 @@
+# The Debian package of both programs, made by `cpack` in a configured build folder. Qt comes
+# from Debian's own packages; the package installs under /usr whatever the build's prefix.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mavrix-tessara)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT
+    "Mavrix and Tessara maintainers <maintainers@users.noreply.c-seed-8128b35c.example>")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "matrix workbench and channel assignment map\n"
+    "Two small desktop programs on Qt 6 Widgets. Mavrix works a fixed example of 3x3 "
+    "matrix algebra (products, inverses by Gauss elimination), shows it on screen, on paper "
+    "and in print preview, and solves a typed 3x3 linear system. Tessara reads three cell "
+    "files, assigns a radio channel to each of 19 hexagonal cells and draws the cluster, both "
+    "relation matrices and every channel; sample cell files come with it.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+# dpkg-shlibdeps (from dpkg-dev) names the Debian packages of the libraries the binaries link,
+# Qt's among them, with their versions; without it the Qt libraries are named here. Debian's
+# libqt6gui6 carries the X11 platform plugin, so no plugin package is needed.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6printsupport6")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+
+# Installing with DESTDIR under the package's own prefix lets the install rules that write the
+# prefix into files (Tessara's menu entry and manual page) name /usr, not the staging folder.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+include(CPack)
