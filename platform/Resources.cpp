@@ -5,7 +5,7 @@ const char* AfxFindString(UINT id) {
         if (entry.id == id)
             return entry.text;
     }
-    return nullptr;
+    return AfxFindLayerString(id);
 }
 
 CString AfxLoadString(UINT id, const CString& fallback) {

@@ -5,6 +5,11 @@
 
 #include "AfxTypes.h"
 #include "CString.h"
+#include "AcceleratorResource.h"
+#include "DialogTemplate.h"
+#include "IconResource.h"
+#include "MenuResource.h"
+#include "ToolBarResource.h"
 
 #include <span>
 
@@ -25,10 +30,16 @@ struct ResourceScript {
     const char* version = "";
     std::span<const StringResource> strings;
     std::span<const BitmapResource> bitmaps;
+    std::span<const DialogTemplate> dialogs;
+    std::span<const MenuResource> menus;
+    std::span<const AcceleratorResource> accelerators;
+    std::span<const ToolBarResource> toolbars;
+    std::span<const IconResource> icons;
 };
 
 extern const ResourceScript afxResourceScript; // defined by each program
 
-const char* AfxFindString(UINT id); // null when the table has no such string
+const char* AfxFindString(UINT id); // the program's text, else the layer's; null when neither
+const char* AfxFindLayerString(UINT id); // the layer's own text, or null
 CString AfxLoadString(UINT id, const CString& fallback = {});
 const char* AfxFindBitmapPath(UINT id); // null when there is no such bitmap
