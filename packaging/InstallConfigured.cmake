@@ -1,20 +1,21 @@
 # install_configured(TEMPLATE DESTINATION): installs TEMPLATE, less its .in, into DESTINATION
 # with @VERSION@ and @EXAMPLES_DIR@ filled in. The examples' folder is worked out when
 # installing, so it names the prefix really used: that of `cmake --install --prefix`, or the
-# package's.
+# package's. Each install target gets its own copy, so installs side by side do not mix.
 function(install_configured template destination)
     cmake_path(GET template STEM LAST_ONLY name)
     set(source ${CMAKE_CURRENT_SOURCE_DIR}/${template})
-    set(configured ${CMAKE_CURRENT_BINARY_DIR}/configured/${name})
     install(CODE "
         set(examples \"${TESSARA_EXAMPLES_DIR}\")
         cmake_path(ABSOLUTE_PATH examples BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\"
                    NORMALIZE)
+        string(MD5 target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        set(configured \"${CMAKE_CURRENT_BINARY_DIR}/configured/\${target}/${name}\")
         file(READ \"${source}\" text)
         string(REPLACE \"@VERSION@\" \"${PROJECT_VERSION}\" text \"\${text}\")
         string(REPLACE \"@EXAMPLES_DIR@\" \"\${examples}\" text \"\${text}\")
-        file(WRITE \"${configured}\" \"\${text}\")
+        file(WRITE \"\${configured}\" \"\${text}\")
         file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\" TYPE FILE
-             FILES \"${configured}\")
+             FILES \"\${configured}\")
     ")
 endfunction()
