@@ -121,8 +121,12 @@ int AfxWinMain(int argc, char** argv) {
     QApplication qtApp(qtArgc, argv);
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
 
-    if (!app->InitInstance())
+    if (!app->InitInstance()) {
+        // A window made for a job done without the loop, such as printing, goes now.
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
         return app->ExitInstance();
+    }
     if (options.screenshot) {
         const bool saved = SaveScreenshot(*app, *options.screenshot);
         if (app->m_pMainWnd)

@@ -1,0 +1,13 @@
+#pragma once
+// A message box over the main window, titled with the application's name; returns the button
+// pressed (IDOK).
+
+#include "AfxTypes.h"
+
+inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_ICONSTOP = 0x0010;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONINFORMATION = 0x0040;
+
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK);
+int AfxMessageBox(UINT textId, UINT type = MB_OK);
