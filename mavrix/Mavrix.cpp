@@ -1,0 +1,61 @@
+#include "Mavrix.h"
+
+#include "AfxRes.h"
+#include "CCommandLineInfo.h"
+#include "CSingleDocTemplate.h"
+#include "InitCommonControls.h"
+#include "MainFrm.h"
+#include "MavrixDoc.h"
+#include "MavrixView.h"
+#include "Resource.h"
+
+BEGIN_MESSAGE_MAP(CMavrixApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, &CMavrixApp::OnAppAbout)
+ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+CMavrixApp theApp;
+
+CMavrixApp::CMavrixApp() = default;
+
+CMavrixApp::~CMavrixApp() = default;
+
+BOOL CMavrixApp::InitInstance() {
+    InitCommonControls();
+    CWinApp::InitInstance();
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMavrixDoc),
+                                          RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMavrixView)));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+const char* CMavrixApp::GetCommandLineSynopsis() const {
+    return CCommandLineInfo::Synopsis();
+}
+
+void CMavrixApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}

@@ -1,0 +1,47 @@
+#include "MavrixView.h"
+
+#include "CDC.h"
+#include "DemonstrationTexts.h"
+#include "GaussDlg.h"
+#include "MavrixDoc.h"
+#include "Resource.h"
+
+IMPLEMENT_DYNCREATE(CMavrixView, CView)
+
+BEGIN_MESSAGE_MAP(CMavrixView, CView)
+ON_COMMAND(ID_OURWORK_MAVRIX, &CMavrixView::OnOurWorkMavrix)
+END_MESSAGE_MAP()
+
+CMavrixView::CMavrixView() = default;
+
+CMavrixView::~CMavrixView() = default;
+
+BOOL CMavrixView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CView::PreCreateWindow(cs);
+}
+
+void CMavrixView::OnDraw(CDC* pDC) {
+    [[maybe_unused]] CMavrixDoc* pDoc = GetDocument();
+    ASSERT_VALID(pDoc);
+    for (const TextItem& item : BuildDemonstrationTexts())
+        pDC->TextOut(item.x, item.y, CString(item.text));
+}
+
+CMavrixDoc* CMavrixView::GetDocument() const {
+    ASSERT(CView::GetDocument()->IsKindOf(RUNTIME_CLASS(CMavrixDoc)));
+    return static_cast<CMavrixDoc*>(CView::GetDocument());
+}
+
+// Opens the Gauss elimination dialog; whatever it returns, nothing comes back to the view.
+void CMavrixView::OnOurWorkMavrix() {
+    CGaussDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CMavrixView::AssertValid() const {
+    CView::AssertValid();
+}
+
+void CMavrixView::Dump(CDumpContext& dc) const {
+    CView::Dump(dc);
+}

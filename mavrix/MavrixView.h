@@ -1,0 +1,26 @@
+#pragma once
+// The demonstration view: draws the 70 texts of the fixed matrix example on whatever device
+// it is given. Command 130 ("Our Work", "Mavrix") comes here.
+
+#include "CView.h"
+
+class CMavrixDoc;
+
+class CMavrixView : public CView {
+    DECLARE_DYNCREATE(CMavrixView)
+
+public:
+    ~CMavrixView() override;
+
+    CMavrixDoc* GetDocument() const;
+    void OnDraw(CDC* pDC) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+
+protected:
+    CMavrixView();
+    DECLARE_MESSAGE_MAP()
+    void OnOurWorkMavrix();
+};
