@@ -46,6 +46,7 @@ public:
                         DWORD rasterOperation);
 
     COLORREF SetTextColor(COLORREF color); // each returns the value before
+    COLORREF GetTextColor() const { return m_textColor; }
     COLORREF SetBkColor(COLORREF color);
     int SetBkMode(int mode);
     CSize GetTextExtent(const CString& text) const;

@@ -1,0 +1,12 @@
+#pragma once
+// Tessara's application object: makes the channel map window, shows it and paints it once.
+
+#include "CWinApp.h"
+
+class CTessaraApp : public CWinApp {
+public:
+    CTessaraApp() = default;
+    ~CTessaraApp() override;
+
+    BOOL InitInstance() override;
+};

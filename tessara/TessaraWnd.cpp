@@ -1,0 +1,100 @@
+#include "TessaraWnd.h"
+
+#include "CPaintDC.h"
+#include "CellFileProblems.h"
+#include "CellTableReader.h"
+#include "ChannelAssignment.h"
+#include "TessaraResourceIds.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+BEGIN_MESSAGE_MAP(CTessaraWnd, CFrameWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The matrices: cell i's row is the i-th column on screen, entry k on the k-th line.
+constexpr int kMatrixLeft = 380;
+constexpr int kColumnStep = 20;
+constexpr int kLineStep = 15;
+constexpr int kAdjacencyCaptionTop = 5;
+constexpr int kAdjacencyTop = 20;
+constexpr int kCoChannelCaptionTop = 315;
+constexpr int kCoChannelTop = 330;
+
+// Below the co-channel matrix, where nothing else is drawn.
+constexpr int kUnassignableLeft = 10;
+constexpr int kUnassignableTop = 620;
+
+CString Number(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+CString UnassignableText(const std::vector<int>& cells) {
+    CString text = "No channel from 1 to 19 fits cell";
+    text += cells.size() == 1 ? " " : "s ";
+    for (std::size_t n = 0; n < cells.size(); ++n)
+        text += (n == 0 ? "" : ", ") + Number(cells[n]);
+    return text;
+}
+
+} // namespace
+
+CTessaraWnd::CTessaraWnd() {
+    std::memset(&m_logFont, 0, sizeof m_logFont);
+    m_logFont.lfHeight = 80;
+    m_font.CreatePointFontIndirect(&m_logFont);
+    m_cells = new Cell[kTableSize]{};
+    Create(nullptr, "Channel Assignment Problem: One channel per cell", WS_OVERLAPPEDWINDOW,
+           CRect(0, 0, 800, 660));
+    m_cellMap.LoadBitmap(IDB_CELLMAP);
+    ReportCellFileProblems(this, ReadCellTable(Cells()));
+}
+
+CTessaraWnd::~CTessaraWnd() {
+    delete[] m_cells;
+}
+
+void CTessaraWnd::OnPaint() {
+    CPaintDC dc(this);
+    DrawChannelMap(&dc);
+}
+
+void CTessaraWnd::DrawChannelMap(CDC* pDC) {
+    CDC memDC;
+    memDC.CreateCompatibleDC(pDC);
+    memDC.SelectObject(&m_cellMap);
+    pDC->BitBlt(0, 50, 400, 320, &memDC, 0, 0, SRCCOPY);
+
+    AssignChannels(Cells());
+    const std::vector<int> unassignable = UnassignableCells(Cells());
+    pDC->SelectObject(&m_font);
+    DrawTexts(pDC, unassignable);
+    if (!unassignable.empty())
+        pDC->TextOut(kUnassignableLeft, kUnassignableTop, UnassignableText(unassignable));
+}
+
+void CTessaraWnd::DrawTexts(CDC* pDC, const std::vector<int>& unassignable) {
+    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, "Adjacency matrix");
+    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, "Co-Channel matrix");
+    for (int i = 1; i <= kCellCount; ++i) {
+        const Cell& cell = m_cells[i];
+        const int x = kMatrixLeft + kColumnStep * (i - 1);
+        for (int k = 1; k <= kCellCount; ++k) {
+            pDC->TextOut(x, kAdjacencyTop + kLineStep * (k - 1), Number(cell.adjacency[k]));
+            pDC->TextOut(x, kCoChannelTop + kLineStep * (k - 1), Number(cell.coChannel[k]));
+        }
+        const bool marked = std::ranges::find(unassignable, i) != unassignable.end();
+        pDC->SetTextColor(marked ? kRed : kBlack);
+        pDC->TextOut(cell.home.x, cell.home.y, Number(cell.channel));
+        pDC->SetTextColor(kBlack);
+    }
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
+reporting bad cell files on standard error on the way; without it the program says in one line
+what to do and exits 1; --help prints the usage.
+
+usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+
+def run(program, cwd, *args):
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME")}
+    env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+    return subprocess.run([program, *args], cwd=cwd, env=env, capture_output=True, text=True,
+                          timeout=60)
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        header = file.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        sys.exit(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def expect(condition, message, result):
+    if not condition:
+        sys.exit(f"{message}\nstatus {result.returncode}\nstdout:\n{result.stdout}\n"
+                 f"stderr:\n{result.stderr}")
+
+
+def main():
+    program, examples = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as scratch:
+        os.chmod(scratch, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = scratch
+        picture = os.path.join(scratch, "map.png")
+
+        result = run(program, examples, "--screenshot", picture)
+        expect(result.returncode == 0, "--screenshot failed", result)
+        expect(png_size(picture) == (800, 660), f"the picture is {png_size(picture)}", result)
+        expect("tessara:" not in result.stderr, "the examples were reported as bad", result)
+
+        empty = os.path.join(scratch, "empty")
+        os.mkdir(empty)
+        result = run(program, empty, "--screenshot", picture)
+        expect(result.returncode == 0, "--screenshot without cell files failed", result)
+        for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
+            expect(f"tessara: {name}: cannot open" in result.stderr, f"{name} not reported",
+                   result)
+
+        result = run(program, examples)
+        lines = result.stderr.strip().splitlines()
+        expect(result.returncode == 1 and len(lines) == 1 and "--screenshot" in lines[0],
+               "without a display it should say in one line how to use it", result)
+
+        result = run(program, examples, "--help")
+        expect(result.returncode == 0 and "--screenshot" in result.stdout, "--help", result)
+
+
+if __name__ == "__main__":
+    main()
