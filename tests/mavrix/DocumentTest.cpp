@@ -1,0 +1,158 @@
+// The file commands: New, Open of any readable file, Save and Save As writing an empty file
+// through the desktop's dialog, failures that leave the document as it was, recent files.
+
+#include "MavrixTestSupport.h"
+
+#include "CDocument.h"
+#include "CFrameWnd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+class DocumentTest : public MavrixTest {
+protected:
+    CDocument& Document() const { return *m_frame->GetActiveDocument(); }
+
+    QString MakeFile(const QString& name, const QByteArray& contents) const {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    }
+
+    // Answers the next file dialog with path.
+    static void ChooseInNextFileDialog(const QString& path) {
+        WhenModalShows([path](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    // Closes the next message box and hands back its text.
+    static void ReadNextMessage(QString& text) {
+        WhenModalShows([&text](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->accept();
+        });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DocumentTest, NewDocumentIsUntitled) {
+    Start();
+    EXPECT_EQ(Caption(), "Mavrix - Untitled");
+    Action(ID_FILE_NEW)->trigger();
+    EXPECT_EQ(Caption(), "Mavrix - Untitled");
+    EXPECT_TRUE(Document().GetPathName().IsEmpty());
+}
+
+TEST_F(DocumentTest, OpenTakesAnyReadableFileAndChangesOnlyCaptionAndRecentFiles) {
+    Start();
+    const QString files[] = {MakeFile("empty", ""), MakeFile("text.txt", "not a matrix\n"),
+                             MakeFile("binary.bin", QByteArray("\0\1\2\3\xff", 5))};
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        ChooseInNextFileDialog(path);
+        Action(ID_FILE_OPEN)->trigger();
+        EXPECT_EQ(Caption(), "Mavrix - " + QFileInfo(path).fileName());
+        EXPECT_EQ(Document().GetPathName(), path.toStdString());
+        EXPECT_FALSE(Document().IsModified());
+    }
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(Action(ID_FILE_MRU_FILE1)->text().toStdString(), "&1 " + files[2].toStdString());
+    EXPECT_EQ(Action(ID_FILE_MRU_FILE1 + 2)->text().toStdString(), "&3 " + files[0].toStdString());
+}
+
+TEST_F(DocumentTest, FileThatCannotBeOpenedIsReportedAndTheDocumentKeepsItsTitle) {
+    Start({CString(MakeFile("first.txt", "x").toStdString())});
+    QString message;
+    ReadNextMessage(message);
+    EXPECT_EQ(theApp.OpenDocumentFile(m_dir.filePath("missing.txt").toUtf8().constData()), nullptr);
+    EXPECT_TRUE(message.contains("missing.txt")) << message.toStdString();
+    EXPECT_EQ(Caption(), "Mavrix - first.txt");
+}
+
+TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesAnEmptyFile) {
+    Start();
+    const QString path = m_dir.filePath("saved.mvx");
+    ChooseInNextFileDialog(path);
+    Action(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(Caption(), "Mavrix - saved.mvx");
+
+    // Save again goes straight to the file, which it empties.
+    MakeFile("saved.mvx", "old contents");
+    Action(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(DocumentTest, FailedSaveIsReportedAndLeavesFileAndTitleAsTheyWere) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString message;
+    ReadNextMessage(message);
+    EXPECT_FALSE(Document().DoSave(m_dir.filePath("kept.txt").toUtf8().constData()));
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(message.contains("kept.txt")) << message.toStdString();
+    QFile file(m_dir.filePath("kept.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old contents");
+    EXPECT_EQ(Caption(), "Mavrix - kept.txt");
+}
+
+TEST_F(DocumentTest, SaveOverAFolderIsReportedAndTheDocumentKeepsItsTitle) {
+    Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+    QString message;
+    ReadNextMessage(message);
+    EXPECT_FALSE(Document().DoSave(m_dir.filePath("folder").toUtf8().constData()));
+    EXPECT_TRUE(message.contains("folder")) << message.toStdString();
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("folder")).isDir());
+    EXPECT_EQ(Caption(), "Mavrix - kept.txt");
+    EXPECT_EQ(Document().GetPathName(), m_dir.filePath("kept.txt").toStdString());
+}
+
+TEST_F(DocumentTest, SaveAsIntoAFolderThatIsMissingIsReported) {
+    Start();
+    QString message;
+    ReadNextMessage(message);
+    EXPECT_FALSE(Document().DoSave(m_dir.filePath("no/such/folder/x").toUtf8().constData()));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(Caption(), "Mavrix - Untitled");
+}
+
+TEST_F(DocumentTest, RecentFilesKeepAtMostFourAndRenameTheMenu) {
+    Start();
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        theApp.OpenDocumentFile(MakeFile(name, "").toUtf8().constData());
+    emit Popup("&File")->aboutToShow();
+    const std::vector<QString> items = Items(*Popup("&File"));
+    const std::vector<QString> expected = {"&1 " + m_dir.filePath("5"), "&2 " + m_dir.filePath("4"),
+                                           "&3 " + m_dir.filePath("3"),
+                                           "&4 " + m_dir.filePath("2")};
+    EXPECT_EQ(std::vector<QString>(items.begin() + 9, items.begin() + 13), expected);
+    EXPECT_EQ(items[13], "-");
+
+    Action(ID_FILE_MRU_FILE1 + 3)->trigger(); // opens "2" again, which moves to the front
+    EXPECT_EQ(Caption(), "Mavrix - 2");
+}
+
+} // namespace

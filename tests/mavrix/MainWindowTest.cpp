@@ -1,0 +1,207 @@
+// The main window as the user meets it: menus, command states, accelerators, caption, status
+// bar, toolbar and the bars' toggles, the About box.
+
+#include "MavrixTestSupport.h"
+
+#include "CStatusBar.h"
+#include "CToolBar.h"
+#include "Resource.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using MainWindowTest = MavrixTest;
+
+TEST_F(MainWindowTest, MenuBarHasFivePopupsWithTheirItemsInOrder) {
+    Start();
+    std::vector<QString> titles;
+    for (QAction* action : Window().menuBar()->actions())
+        titles.push_back(action->text());
+    EXPECT_EQ(titles, (std::vector<QString>{"&File", "&Edit", "&View", "&Help", "Our Work"}));
+
+    const std::vector<std::pair<QString, std::vector<QString>>> popups = {
+        {"&File",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
+          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
+          "E&xit"}},
+        {"&Edit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
+        {"&View", {"&Toolbar", "&Status Bar"}},
+        {"&Help", {"&About Mavrix..."}},
+        {"Our Work", {"Mavrix"}},
+    };
+    for (const auto& [title, items] : popups) {
+        SCOPED_TRACE(title.toStdString());
+        QMenu* menu = Popup(title);
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow(); // the update pass, as when it opens
+        EXPECT_EQ(Items(*menu), items);
+    }
+    EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled()); // the grayed placeholder
+}
+
+struct CommandState {
+    UINT id;
+    bool enabled;
+};
+
+TEST_F(MainWindowTest, CommandsNobodyServesAreDisabledInMenuAndToolbarAlike) {
+    Start();
+    const CommandState states[] = {
+        {ID_FILE_NEW, true},        {ID_FILE_OPEN, true},       {ID_FILE_SAVE, true},
+        {ID_FILE_SAVE_AS, true},    {ID_APP_EXIT, true},        {ID_APP_ABOUT, true},
+        {ID_VIEW_TOOLBAR, true},    {ID_VIEW_STATUS_BAR, true}, {ID_OURWORK_MAVRIX, true},
+        {ID_EDIT_UNDO, false},      {ID_EDIT_CUT, false},       {ID_EDIT_COPY, false},
+        {ID_EDIT_PASTE, false},     {ID_NEXT_PANE, false},      {ID_PREV_PANE, false},
+        {ID_FILE_MRU_FILE1, false},
+    };
+    auto* toolBar = qobject_cast<QToolBar*>(m_frame->ToolBar().GetSafeWidget());
+    for (const CommandState& state : states) {
+        SCOPED_TRACE(state.id);
+        QAction* action = Action(state.id);
+        EXPECT_EQ(action->isEnabled(), state.enabled);
+        if (QWidget* button = toolBar->widgetForAction(action)) {
+            EXPECT_EQ(button->isEnabled(), state.enabled);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AcceleratorsOfDisabledCommandsDoNothing) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    struct Key {
+        UINT id;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int triggered;
+    };
+    const Key keys[] = {
+        {ID_EDIT_UNDO, Qt::Key_Z, Qt::ControlModifier, 0},
+        {ID_EDIT_UNDO, Qt::Key_Backspace, Qt::AltModifier, 0},
+        {ID_EDIT_CUT, Qt::Key_Delete, Qt::ShiftModifier, 0},
+        {ID_EDIT_COPY, Qt::Key_Insert, Qt::ControlModifier, 0},
+        {ID_EDIT_PASTE, Qt::Key_Insert, Qt::ShiftModifier, 0},
+        {ID_NEXT_PANE, Qt::Key_F6, Qt::NoModifier, 0},
+        {ID_PREV_PANE, Qt::Key_F6, Qt::ShiftModifier, 0},
+        {ID_FILE_NEW, Qt::Key_N, Qt::ControlModifier, 1},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.id);
+        QSignalSpy triggered(Action(key.id), &QAction::triggered);
+        QTest::keyClick(&Window(), key.key, key.modifiers);
+        EXPECT_EQ(triggered.count(), key.triggered);
+    }
+    EXPECT_EQ(Caption(), "Mavrix - Untitled");
+}
+
+TEST_F(MainWindowTest, ToolbarHoldsItsButtonsWithTooltipsAndDocksAnywhere) {
+    Start();
+    CToolBar& bar = m_frame->ToolBar();
+    std::vector<UINT> items;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        items.push_back(bar.GetItemID(i));
+    EXPECT_EQ(items, (std::vector<UINT>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+                                        ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+                                        ID_FILE_PRINT, ID_APP_ABOUT}));
+    auto* toolBar = qobject_cast<QToolBar*>(bar.GetSafeWidget());
+    EXPECT_EQ(Window().toolBarArea(toolBar), Qt::TopToolBarArea);
+    EXPECT_TRUE(toolBar->isMovable()); // the gripper
+    EXPECT_TRUE(toolBar->isFloatable());
+    EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_FALSE(toolBar->objectName().isEmpty());
+    EXPECT_EQ(toolBar->widgetForAction(Action(ID_APP_ABOUT))->toolTip(), "About");
+    EXPECT_EQ(toolBar->widgetForAction(Action(ID_FILE_OPEN))->statusTip(),
+              "Open an existing document");
+}
+
+TEST_F(MainWindowTest, StatusBarShowsReadyThenPromptsOfMenuItemsAndButtons) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    CStatusBar& bar = m_frame->StatusBar();
+    ASSERT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.GetPaneText(0), "Ready");
+    for (int pane = 1; pane < 4; ++pane)
+        EXPECT_EQ(bar.GetPaneText(pane), ""); // no X server here: no lock shows as on
+
+    QMenu* file = Popup("&File");
+    file->popup(Window().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(bar.GetPaneText(0), "Create a new document");
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(bar.GetPaneText(0), "Open an existing document");
+    file->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.GetPaneText(0) == "Ready"; }));
+
+    auto* toolBar = qobject_cast<QToolBar*>(m_frame->ToolBar().GetSafeWidget());
+    QWidget* saveButton = toolBar->widgetForAction(Action(ID_FILE_SAVE));
+    QTest::mouseMove(saveButton, saveButton->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.GetPaneText(0) == "Save the active document"; }));
+}
+
+TEST_F(MainWindowTest, ViewCommandsHideAndShowTheirBarsWithCheckMarks) {
+    Start();
+    const std::pair<UINT, CControlBar*> bars[] = {
+        {ID_VIEW_TOOLBAR, &m_frame->ToolBar()},
+        {ID_VIEW_STATUS_BAR, &m_frame->StatusBar()},
+    };
+    for (const auto& [id, bar] : bars) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(m_frame->GetControlBar(id), bar);
+        QAction* action = Action(id);
+        EXPECT_TRUE(action->isChecked());
+        action->trigger();
+        m_frame->OnIdleUpdateCmdUI();
+        EXPECT_TRUE(bar->GetSafeWidget()->isHidden());
+        EXPECT_FALSE(action->isChecked());
+        action->trigger();
+        m_frame->OnIdleUpdateCmdUI();
+        EXPECT_FALSE(bar->GetSafeWidget()->isHidden());
+        EXPECT_TRUE(action->isChecked());
+    }
+}
+
+enum class Closer { OkButton, EscapeKey };
+
+class AboutBoxTest : public MavrixTest, public testing::WithParamInterface<Closer> {};
+
+TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
+    Start();
+    QString title;
+    QStringList texts;
+    bool modal = false;
+    WhenModalShows([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        modal = dialog.isModal();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        if (GetParam() == Closer::OkButton) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text() == "OK")
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        } else {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+    });
+    Action(ID_APP_ABOUT)->trigger(); // returns when the box has closed
+    EXPECT_EQ(title, "About Mavrix");
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(texts.contains("Mavrix Version 1.0"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, AboutBoxTest,
+                         testing::Values(Closer::OkButton, Closer::EscapeKey),
+                         [](const auto& param) {
+                             return param.param == Closer::OkButton ? "Ok" : "Escape";
+                         });
+
+} // namespace

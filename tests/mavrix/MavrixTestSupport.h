@@ -1,0 +1,75 @@
+#pragma once
+// Starting Mavrix's application object inside a test, as the layer's main does, and finding
+// the parts of its main window.
+
+#include "AfxRes.h"
+#include "CFrameWnd.h"
+#include "MainFrm.h"
+#include "Mavrix.h"
+#include "Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <vector>
+
+// Runs act on the next modal window once it shows, while the caller sits in its exec().
+inline void WhenModalShows(std::function<void(QWidget&)> act) {
+    QTimer::singleShot(5, [act] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            act(*modal);
+        else
+            WhenModalShows(act);
+    });
+}
+
+class MavrixTest : public testing::Test {
+protected:
+    void TearDown() override {
+        if (theApp.m_pMainWnd)
+            theApp.m_pMainWnd->DestroyWindow();
+    }
+
+    // InitInstance with these arguments; the main frame, or null when start-up ended.
+    CMainFrame* Start(std::vector<CString> arguments = {}) {
+        theApp.m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+        theApp.m_arguments = std::move(arguments);
+        if (!theApp.InitInstance())
+            return nullptr;
+        m_frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+        m_frame->OnIdleUpdateCmdUI();
+        return m_frame;
+    }
+
+    QMainWindow& Window() const { return *static_cast<QMainWindow*>(m_frame->GetSafeWidget()); }
+    QAction* Action(UINT id) const { return m_frame->GetCommandAction(id); }
+    QString Caption() const { return Window().windowTitle(); }
+
+    QMenu* Popup(const QString& title) const {
+        for (QAction* action : Window().menuBar()->actions()) {
+            if (action->text() == title)
+                return action->menu();
+        }
+        return nullptr;
+    }
+
+    // The menu's items as shown: texts, "-" for separators; hidden items left out.
+    static std::vector<QString> Items(const QMenu& menu) {
+        std::vector<QString> items;
+        for (QAction* action : menu.actions()) {
+            if (action->isVisible())
+                items.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return items;
+    }
+
+    CMainFrame* m_frame = nullptr;
+};
