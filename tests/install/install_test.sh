@@ -44,7 +44,6 @@ check_icons() {
         [ -f "$png" ] || fail "no $size pixel icon for $program"
         [ "$(png_size "$png")" = "${size}x$size" ] || fail "$png is $(png_size "$png")"
     done
-    grep -q '<svg' "$icons/scalable/apps/$program.svg" || fail "no scalable icon for $program"
 }
 
 check_man_page() {
@@ -67,8 +66,10 @@ check_tree() {
         check_desktop_entry "$root/share/applications/$program.desktop" "$program"
         check_man_page "$root/share/man/man1/$program.1"
     done
-    check_icons "$root/share/icons/hicolor" mavrix 16 32 48
+    check_icons "$root/share/icons/hicolor" mavrix 16 32 48 96 192
     check_icons "$root/share/icons/hicolor" tessara 16 32 48 128 256
+    grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/tessara.svg" ||
+        fail "no scalable icon for Tessara"
 
     examples=$prefix/share/tessara/examples
     grep -qx "Path=$examples" "$root/share/applications/tessara.desktop" ||
