@@ -7,11 +7,13 @@ set(CPACK_PACKAGE_CONTACT
     "Mavrix and Tessara maintainers <maintainers@users.noreply.c-seed-8128b35c.example>")
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "matrix workbench and channel assignment map\n"
-    "Two small desktop programs on Qt 6 Widgets. Mavrix works a fixed example of 3x3 "
-    "matrix algebra (products, inverses by Gauss elimination), shows it on screen, on paper "
-    "and in print preview, and solves a typed 3x3 linear system. Tessara reads three cell "
-    "files, assigns a radio channel to each of 19 hexagonal cells and draws the cluster, both "
-    "relation matrices and every channel; sample cell files come with it.")
+    "Two small desktop programs on Qt 6 Widgets.\n"
+    "Mavrix works a fixed example of 3x3 matrix algebra (products, inverses by\n"
+    "Gauss elimination), shows it on screen, on paper and in print preview, and\n"
+    "solves a typed 3x3 linear system.\n"
+    "Tessara reads three cell files, assigns a radio channel to each of 19\n"
+    "hexagonal cells and draws the cluster, both relation matrices and every\n"
+    "channel; sample cell files come with it.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
