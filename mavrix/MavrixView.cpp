@@ -1,5 +1,6 @@
 #include "MavrixView.h"
 
+#include "AfxRes.h"
 #include "CDC.h"
 #include "DemonstrationTexts.h"
 #include "GaussDlg.h"
@@ -10,6 +11,9 @@ IMPLEMENT_DYNCREATE(CMavrixView, CView)
 
 BEGIN_MESSAGE_MAP(CMavrixView, CView)
 ON_COMMAND(ID_OURWORK_MAVRIX, &CMavrixView::OnOurWorkMavrix)
+ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CMavrixView::CMavrixView() = default;
@@ -26,6 +30,15 @@ void CMavrixView::OnDraw(CDC* pDC) {
     for (const TextItem& item : BuildDemonstrationTexts())
         pDC->TextOut(item.x, item.y, CString(item.text));
 }
+
+// The print dialog, or for direct printing none; the page count stays unknown, so one page.
+BOOL CMavrixView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CMavrixView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CMavrixView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 CMavrixDoc* CMavrixView::GetDocument() const {
     ASSERT(CView::GetDocument()->IsKindOf(RUNTIME_CLASS(CMavrixDoc)));

@@ -7,6 +7,9 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 QMessageBox::Icon IconOf(UINT type) {
@@ -22,10 +25,20 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
+void ReportOnStandardError(CWinApp& app, LPCTSTR text) {
+    const QString line = ToQString(text).replace('\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+    app.m_exitCode = EXIT_FAILURE;
+}
+
 } // namespace
 
 int AfxMessageBox(LPCTSTR text, UINT type) {
     CWinApp* app = AfxGetApp();
+    if (app && !app->ShowsWindow()) {
+        ReportOnStandardError(*app, text);
+        return IDOK;
+    }
     CWnd* owner = AfxGetMainWnd();
     QMessageBox box(IconOf(type), app ? ToQString(app->m_pszAppName) : QString(), ToQString(text),
                     QMessageBox::Ok, owner ? owner->GetSafeWidget() : nullptr);

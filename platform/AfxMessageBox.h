@@ -1,6 +1,7 @@
 #pragma once
 // A message box over the main window, titled with the application's name; returns the button
-// pressed (IDOK).
+// pressed (IDOK). In a run that shows no window (printing from the command line) nobody could
+// close a box: the text goes to standard error as one line instead, and the run fails.
 
 #include "AfxTypes.h"
 

@@ -40,6 +40,15 @@ inline constexpr UINT ID_PREV_PANE = 57681;
 inline constexpr UINT ID_VIEW_TOOLBAR = 59392;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 59393;
 
+// The buttons of the print preview bar.
+inline constexpr UINT AFX_ID_PREVIEW_CLOSE = 58112;
+inline constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 58113;
+inline constexpr UINT AFX_ID_PREVIEW_NEXT = 58114;
+inline constexpr UINT AFX_ID_PREVIEW_PREV = 58115;
+inline constexpr UINT AFX_ID_PREVIEW_PRINT = 58116;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 58117;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 58118;
+
 // Child-window numbers of the frame's parts; a bar's number is the command that toggles it.
 inline constexpr UINT AFX_IDW_TOOLBAR = 59392;
 inline constexpr UINT AFX_IDW_STATUS_BAR = 59393;
@@ -78,8 +87,12 @@ inline constexpr UINT AFX_IDS_ALLFILTER = 61441;
 inline constexpr UINT AFX_IDS_OPENFILE = 61442;
 inline constexpr UINT AFX_IDS_SAVEFILE = 61443;
 inline constexpr UINT AFX_IDS_RECENT_FILE = 61444;
+inline constexpr UINT AFX_IDS_PRINTSETUP = 61445;
 inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61696;
 inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
 inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
 inline constexpr UINT AFX_IDP_UNREG_DONE = 61699;
 inline constexpr UINT AFX_IDP_UNREG_FAILURE = 61700;
+inline constexpr UINT AFX_IDP_NO_PRINTER = 61701;
+inline constexpr UINT AFX_IDP_NO_SUCH_PRINTER = 61702;
+inline constexpr UINT AFX_IDP_FAILED_TO_PRINT = 61703;

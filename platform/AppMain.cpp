@@ -105,7 +105,8 @@ int AfxWinMain(int argc, char** argv) {
         std::printf("%s %s\n", app->m_pszAppName.str().c_str(), afxResourceScript.version);
         return EXIT_SUCCESS;
     }
-    if (options.screenshot) {
+    // A screenshot, or a job done with no window such as printing, runs without a display too.
+    if (options.screenshot || !app->ShowsWindow()) {
         if (!HasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {

@@ -1,6 +1,16 @@
 #include "CCmdTarget.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+namespace {
+UINT currentCommandId = 0;
+}
+
+UINT CCmdTarget::GetCurrentCommandId() {
+    return currentCommandId;
+}
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP map{nullptr, {}};
@@ -39,7 +49,10 @@ BOOL CCmdTarget::OnCmdMsg(UINT id) {
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_COMMAND, CN_COMMAND, id);
     if (!entry)
         return FALSE;
-    return entry->invoke(*this, id, 0, 0) != 0;
+    const UINT outerId = std::exchange(currentCommandId, id);
+    const LRESULT handled = entry->invoke(*this, id, 0, 0);
+    currentCommandId = outerId;
+    return handled != 0;
 }
 
 BOOL CCmdTarget::OnUpdateCmdUI(CCmdUI* cmdUI) {

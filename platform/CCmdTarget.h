@@ -15,6 +15,9 @@ public:
     virtual BOOL OnCmdMsg(UINT id);
     // Fills in the state of cmdUI's command; false when nobody along the route serves it.
     virtual BOOL OnUpdateCmdUI(CCmdUI* cmdUI);
+    // The command whose handler runs now (the innermost one), or 0; for a handler that serves
+    // several commands.
+    static UINT GetCurrentCommandId();
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -1,11 +1,24 @@
 #include "CView.h"
 
+#include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "AppPrinter.h"
 #include "CCreateContext.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
+#include "CPrintInfo.h"
+#include "CWinApp.h"
 #include "FrameWidget.h"
+#include "PreviewWidget.h"
+#include "Resources.h"
 #include "WindowWidget.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -47,7 +60,11 @@ BOOL CView::Create(CWnd* parent, UINT, CCreateContext* context) {
     return TRUE;
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+// A job whose last page is unknown has one page.
+void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
+    if (info && info->GetMaxPage() == CPrintInfo::kUnknownPage && info->m_nCurPage > 1)
+        info->m_bContinuePrinting = FALSE;
+}
 
 void CView::OnInitialUpdate() {
     OnUpdate(nullptr, 0, nullptr);
@@ -61,6 +78,93 @@ void CView::OnPaint() {
     CPaintDC dc(this);
     OnPrepareDC(&dc);
     OnDraw(&dc);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) {
+    OnDraw(dc);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return FALSE;
+    AppPrinter& printer = app->GetPrinter();
+    if (info->m_bPreview)
+        return TRUE;
+    if (info->m_bDirect) {
+        if (!printer.IsReady())
+            AfxMessageBox(AFX_IDP_NO_PRINTER, MB_ICONEXCLAMATION);
+        return printer.IsReady();
+    }
+    QPrintDialog dialog(&printer.Printer(), GetSafeWidget() ? GetSafeWidget()->window() : nullptr);
+    dialog.setMinMax(static_cast<int>(info->GetMinPage()), static_cast<int>(info->GetMaxPage()));
+    if (dialog.exec() != QDialog::Accepted)
+        return FALSE;
+    const QPrinter& chosen = printer.Printer();
+    if (chosen.printRange() == QPrinter::PageRange)
+        info->SetPageRange(static_cast<UINT>(chosen.fromPage()),
+                           static_cast<UINT>(chosen.toPage()));
+    return TRUE;
+}
+
+void CView::OnFilePrint() {
+    CPrintInfo info;
+    info.m_bDirect = GetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
+    CWinApp* app = AfxGetApp();
+    if (!app || !OnPreparePrinting(&info))
+        return;
+    AppPrinter& printer = app->GetPrinter();
+    if (!PrintPages(printer.Printer(), info)) {
+        CString message;
+        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT),
+                       printer.Destination().toUtf8().constData());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    }
+}
+
+void CView::OnFilePrintPreview() {
+    CWinApp* app = AfxGetApp();
+    CFrameWnd* frame = GetParentFrame();
+    auto* frameWidget = frame ? dynamic_cast<FrameWidget*>(frame->GetSafeWidget()) : nullptr;
+    if (!app || !frameWidget || frameWidget->cover())
+        return; // a preview is already showing
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = TRUE;
+    info->m_nNumPreviewPages = static_cast<UINT>(app->m_nNumPreviewPages);
+    if (OnPreparePrinting(info.get()))
+        PreviewWidget::Open(*this, *frameWidget, app->GetPrinter().Printer(), std::move(info));
+}
+
+BOOL CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
+    CDC dc;
+    dc.m_bPrinting = TRUE;
+    dc.AttachDevice(&printer);
+    QPainter* painter = dc.GetPainter();
+    if (!painter)
+        return FALSE;
+    OnBeginPrinting(&dc, &info);
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage();
+         ++info.m_nCurPage) {
+        info.m_bContinuePrinting = TRUE;
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        if (info.m_nCurPage != info.GetFromPage())
+            printer.newPage();
+        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+        info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+        OnPrint(&dc, &info);
+    }
+    OnEndPrinting(&dc, &info);
+    return painter->end(); // a PDF file is written here
 }
 
 BOOL CView::OnCmdMsg(UINT id) {

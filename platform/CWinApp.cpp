@@ -2,6 +2,7 @@
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
+#include "AppPrinter.h"
 #include "CCommandLineInfo.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QSettings>
 #include <QWidget>
 
@@ -179,6 +181,20 @@ void CWinApp::OnFileOpen() {
         OpenDocumentFile(name);
 }
 
+AppPrinter& CWinApp::GetPrinter() {
+    if (!m_printer)
+        m_printer = std::make_unique<AppPrinter>();
+    return *m_printer;
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPrintDialog dialog(&GetPrinter().Printer(), MainWidget());
+    dialog.setWindowTitle(ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)));
+    // Setup chooses the printer and its paper, not what to print.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.exec();
+}
+
 void CWinApp::OnAppExit() {
     // As the close box does: the window goes once the command has returned.
     if (QWidget* window = MainWidget())
@@ -206,6 +222,13 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
         cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
         cmdUI->Enable(FALSE);
     }
+}
+
+BOOL CWinApp::ShowsWindow() {
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    return info.m_nShellCommand != CCommandLineInfo::FilePrint &&
+           info.m_nShellCommand != CCommandLineInfo::FilePrintTo;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
@@ -242,14 +265,9 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
     case CCommandLineInfo::FileOpen:
         return Succeeded(OpenDocumentFile(info.m_strFileName) != nullptr);
     case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo: {
-        // Printed from a hidden window, which then goes with the program.
-        const bool opened = !m_templates.empty() &&
-                            m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
-        if (Succeeded(opened && m_pMainWnd))
-            m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    case CCommandLineInfo::FilePrintTo:
+        Succeeded(PrintDocumentFile(info));
         return FALSE;
-    }
     case CCommandLineInfo::AppRegister:
         m_bSaveSettings = false;
         return FALSE;
@@ -262,4 +280,24 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
     }
     }
     return FALSE;
+}
+
+// Printed from a hidden window, which then goes with the program; false when the file or the
+// printer is missing, after saying so.
+bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
+    const bool opened =
+        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
+    if (!opened || !m_pMainWnd)
+        return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
+                             ToQString(info.m_strFileName))) {
+        CString message;
+        message.Format(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), info.m_strPrinterName.str().c_str());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+        return false;
+    }
+    // A printing failure is told through AfxMessageBox, which here also fails the run.
+    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class AppPrinter;
 class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
@@ -30,6 +31,9 @@ public:
     virtual int ExitInstance();  // returns the process's exit status
     // The program's own arguments, for --help: e.g. "[FILE]".
     virtual const char* GetCommandLineSynopsis() const { return ""; }
+    // False when the command line asks for a job done with no window (printing with /p or
+    // /pt): such a run needs no display, and its messages go to standard error.
+    virtual BOOL ShowsWindow();
 
     // Settings live in QSettings under organisation key and the application's name.
     void SetRegistryKey(LPCTSTR key);
@@ -57,10 +61,14 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& info);
     // The desktop's file dialog, over all files; false when the user cancels.
     BOOL DoPromptFileName(CString& fileName, UINT titleId, BOOL open);
+    // The printer that printing and print preview use, as Print Setup and the Print dialog
+    // left it; at first the system's default printer.
+    AppPrinter& GetPrinter();
 
     // Standard command handlers for message maps.
     void OnFileNew();
     void OnFileOpen();
+    void OnFilePrintSetup(); // chooses the printer and the options that later printing uses
     void OnAppExit();
 
     CWnd* m_pMainWnd = nullptr;
@@ -80,11 +88,13 @@ protected:
 
 private:
     BOOL RunShellCommand(const CCommandLineInfo& info);
+    bool PrintDocumentFile(const CCommandLineInfo& info);
     BOOL Succeeded(bool ok); // ok, or sets a failing exit status
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    bool m_bSaveSettings = true; // false after Register or Unregister
+    std::unique_ptr<AppPrinter> m_printer; // made when first used
+    bool m_bSaveSettings = true;           // false after Register or Unregister
 };
 
 CWinApp* AfxGetApp(); // the one application object, or null when there is none (tests)

@@ -25,6 +25,21 @@ void FrameWidget::SetClientWidget(QWidget* client) {
     }
 }
 
+void FrameWidget::SetCover(QWidget* cover) {
+    if (m_cover == cover)
+        return;
+    if (m_cover)
+        m_edge->layout()->removeWidget(m_cover);
+    m_cover = cover;
+    if (cover) {
+        cover->setParent(m_edge);
+        m_edge->layout()->addWidget(cover);
+        cover->show();
+    }
+    if (m_client)
+        m_client->setVisible(!cover);
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     QMetaObject::invokeMethod(

@@ -6,6 +6,7 @@
 #include "WindowBinding.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QFrame;
 
@@ -16,6 +17,10 @@ public:
     // Puts client in the sunken edge in place of what was there, which is deleted.
     void SetClientWidget(QWidget* client);
     QWidget* clientWidget() const { return m_client; }
+    // Shows cover in the client's place (print preview); the client stays, hidden, until the
+    // cover is taken away with null. The cover becomes a child of the window.
+    void SetCover(QWidget* cover);
+    QWidget* cover() const { return m_cover; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -23,4 +28,5 @@ protected:
 private:
     QFrame* m_edge;
     QWidget* m_client = nullptr;
+    QPointer<QWidget> m_cover;
 };
