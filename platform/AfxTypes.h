@@ -12,6 +12,7 @@ using LONG = std::int32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using INT_PTR = std::intptr_t;
 using LPCTSTR = const char*;
 
 inline constexpr BOOL TRUE = 1;

@@ -1,8 +1,9 @@
 #pragma once
 // A dialog box made from a dialog template (see DialogTemplate.h). Button clicks reach the
 // dialog as commands with the button's id; OK and Cancel end it through OnOK and OnCancel.
-// Enter presses the default push button, Escape and the close box cancel. Data exchange
-// between controls and members runs through DoDataExchange, which derived classes override.
+// Enter presses the default push button, or the push button that has the focus; Escape and the
+// close box cancel. Data exchange between controls and members runs through DoDataExchange,
+// which derived classes override.
 // The dialog's window is gone when DoModal returns; the object is the caller's to destroy.
 
 #include "CDataExchange.h"
@@ -10,8 +11,6 @@
 
 #include <map>
 #include <memory>
-
-using INT_PTR = std::intptr_t;
 
 class DialogWidget;
 
@@ -34,8 +33,6 @@ public:
 
     CWnd* GetDlgItem(int id) const; // the control numbered id, or null; valid while the window is
     void MapDialogRect(CRect* rect) const; // dialog units to pixels, by the dialog's font
-
-    UINT GetTemplateId() const { return m_templateId; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
 
