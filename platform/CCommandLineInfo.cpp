@@ -33,7 +33,10 @@ const char* CCommandLineInfo::Synopsis() {
     return "[FILE | -p FILE | -pt FILE PRINTER DRIVER PORT | -Register | -Unregister |\n"
            "        -Embedding | -Automation | -dde]\n"
            "  (a switch may also begin with \"/\", as in /p; other arguments that begin\n"
-           "  with \"/\" are file names)";
+           "  with \"/\" are file names)\n"
+           "  -p and -pt print FILE and end, showing no window. With PRINTER \"PDF\", or a\n"
+           "  PORT ending in \".pdf\", -pt writes a PDF file: PORT, or else FILE.pdf\n"
+           "  (FILE's name with \".pdf\" added).";
 }
 
 void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {

@@ -1,0 +1,175 @@
+// /p and /pt run as the program is run: no display, no window, a PDF file or a one-line
+// message on standard error with a failing status.
+
+#include "PdfText.h"
+
+#include "DemonstrationTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProgramRun {
+    bool ended = false; // by itself, in time
+    int exitCode = -1;
+    QString standardError;
+};
+
+// The program as a user starts it from a shell without a display.
+ProgramRun RunMavrix(const QStringList& arguments, const QString& directory) {
+    QProcess program;
+    program.setWorkingDirectory(directory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.start(MAVRIX_PROGRAM, arguments);
+    ProgramRun run;
+    run.ended = program.waitForFinished(60000);
+    if (!run.ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.standardError = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+// The view's texts split into words, as pdftotext finds them, with the item each begins.
+struct ExpectedWord {
+    QString text;
+    const TextItem* item; // null for a word that does not begin its text
+};
+
+std::vector<ExpectedWord> ExpectedWords(const std::vector<TextItem>& items) {
+    std::vector<ExpectedWord> words;
+    for (const TextItem& item : items) {
+        const QStringList parts = QString::fromStdString(item.text).split(' ');
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            words.push_back({parts[i], i == 0 ? &item : nullptr});
+    }
+    return words;
+}
+
+class CommandLinePrintTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        QFile document(Path("notes.txt"));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CommandLinePrintTest, PdfPageHoldsTheViewsTextsInOrderWhereTheWindowShowsThem) {
+    const ProgramRun run = RunMavrix({"/pt", "notes.txt", "PDF", "x", "page.pdf"}, m_dir.path());
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const PdfText pdf = ReadPdfText(Path("page.pdf"));
+    ASSERT_TRUE(pdf.read);
+    EXPECT_EQ(pdf.pages, 1);
+
+    const std::vector<TextItem> items = BuildDemonstrationTexts();
+    const std::vector<ExpectedWord> expected = ExpectedWords(items);
+    ASSERT_EQ(pdf.words.size(), expected.size());
+    // One logical unit per device pixel at the screen's resolution, in points on paper.
+    const double pointsPerUnit = 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const PdfWord& origin = pdf.words.front(); // "Input" of "Input A"
+    const TextItem& first = items.front();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].text.toStdString());
+        EXPECT_EQ(pdf.words[i].text, expected[i].text);
+        if (const TextItem* item = expected[i].item) {
+            EXPECT_NEAR(pdf.words[i].x - origin.x, (item->x - first.x) * pointsPerUnit, 0.1);
+            EXPECT_NEAR(pdf.words[i].y - origin.y, (item->y - first.y) * pointsPerUnit, 0.1);
+        }
+    }
+}
+
+TEST_F(CommandLinePrintTest, PrintingAgainGivesTheSameText) {
+    ASSERT_EQ(RunMavrix({"/pt", "notes.txt", "PDF", "x", "one.pdf"}, m_dir.path()).exitCode, 0);
+    ASSERT_EQ(RunMavrix({"/pt", "notes.txt", "PDF", "x", "two.pdf"}, m_dir.path()).exitCode, 0);
+    const PdfText one = ReadPdfText(Path("one.pdf"));
+    const PdfText two = ReadPdfText(Path("two.pdf"));
+    ASSERT_TRUE(one.read && two.read);
+    ASSERT_EQ(one.words.size(), two.words.size());
+    for (size_t i = 0; i < one.words.size(); ++i) {
+        EXPECT_EQ(one.words[i].text, two.words[i].text);
+        EXPECT_EQ(one.words[i].x, two.words[i].x);
+        EXPECT_EQ(one.words[i].y, two.words[i].y);
+    }
+}
+
+struct PdfDestination {
+    const char* printer;
+    const char* port;
+    const char* written; // in the document's folder
+};
+
+class PdfDestinationTest : public CommandLinePrintTest,
+                           public testing::WithParamInterface<PdfDestination> {};
+
+TEST_P(PdfDestinationTest, PrinterPdfOrAPdfPortWritesTheFile) {
+    const PdfDestination& row = GetParam();
+    const ProgramRun run =
+        RunMavrix({"-pt", Path("notes.txt"), row.printer, "driver", row.port}, m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadPdfText(Path(row.written)).pages, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PdfDestinationTest,
+                         testing::Values(PdfDestination{"PDF", "lpt1", "notes.txt.pdf"},
+                                         PdfDestination{"Office", "out.pdf", "out.pdf"},
+                                         PdfDestination{"PDF", "OUT.PDF", "OUT.PDF"}),
+                         [](const auto& row) { return "Row" + std::to_string(row.index); });
+
+struct FailedPrint {
+    QStringList arguments;
+    const char* message; // the one line on standard error, after "mavrix: "
+    bool needsNoPrinter = false;
+};
+
+class FailedPrintTest : public CommandLinePrintTest,
+                        public testing::WithParamInterface<FailedPrint> {};
+
+TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
+    const FailedPrint& row = GetParam();
+    if (row.needsNoPrinter && !QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    const ProgramRun run = RunMavrix(row.arguments, m_dir.path());
+    ASSERT_TRUE(run.ended) << "the program did not end by itself";
+    EXPECT_NE(run.exitCode, 0);
+    const QStringList lines =
+        run.standardError.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^mavrix: "));
+    EXPECT_EQ(lines, QStringList{QString("mavrix: ") + row.message})
+        << run.standardError.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailedPrintTest,
+    testing::Values(FailedPrint{{"/p", "notes.txt"},
+                                "There is no printer to print on, so nothing was printed.",
+                                true},
+                    FailedPrint{{"/p", "missing.txt"},
+                                "Cannot open the file \"missing.txt\": No such file or directory."},
+                    FailedPrint{{"/pt", "notes.txt", "Basement", "driver", "lpt1"},
+                                "There is no printer named \"Basement\", so nothing was printed."},
+                    FailedPrint{{"/pt", "notes.txt", "PDF", "driver", "/nonexistent/out.pdf"},
+                                "Printing on \"/nonexistent/out.pdf\" failed."}),
+    [](const testing::TestParamInfo<FailedPrint>& row) {
+        return "Row" + std::to_string(row.index);
+    });
+
+} // namespace

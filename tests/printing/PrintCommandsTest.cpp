@@ -1,0 +1,88 @@
+// Print, Print Setup and direct printing from Mavrix's main window: Print asks through the
+// print dialog, direct printing does not, and the printer chosen in Print Setup is the one later
+// printing uses.
+
+#include "MavrixTestSupport.h"
+
+#include "PdfText.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class PrintCommandsTest : public MavrixTest {
+protected:
+    // Chooses printing into file in the print dialog that shows next, and accepts it.
+    static void ChoosePdfFileWhenAsked(const QString& file, QString* title = nullptr) {
+        WhenModalShows([file, title](QWidget& modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            if (title)
+                *title = dialog->windowTitle();
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            ASSERT_NE(fileName, nullptr);
+            fileName->setText(file);
+            dialog->accept();
+        });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PrintCommandsTest, PrintAsksThroughThePrintDialogAndPrintsOnePage) {
+    Start();
+    const QString file = m_dir.filePath("asked.pdf");
+    ChoosePdfFileWhenAsked(file);
+    Action(ID_FILE_PRINT)->trigger();
+    const PdfText pdf = ReadPdfText(file);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_EQ(pdf.words.size(), 77u); // the 70 texts, the labels two words each
+}
+
+TEST_F(PrintCommandsTest, PrintSetupChoosesThePrinterThatDirectPrintingUses) {
+    Start();
+    const QString file = m_dir.filePath("chosen.pdf");
+    QString title;
+    ChoosePdfFileWhenAsked(file, &title);
+    Action(ID_FILE_PRINT_SETUP)->trigger();
+    EXPECT_EQ(title, "Print Setup");
+    ASSERT_FALSE(QFileInfo::exists(file));
+
+    bool asked = false;
+    WhenModalShows([&asked](QWidget& modal) {
+        asked = true;
+        modal.close();
+    });
+    m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ReadPdfText(file).pages, 1);
+}
+
+TEST_F(PrintCommandsTest, CancelledPrintPrintsNothing) {
+    Start();
+    WhenModalShows([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    Action(ID_FILE_PRINT)->trigger();
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(PrintCommandsTest, DirectPrintingWithNoPrinterSaysSoInTheWindow) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    Start();
+    QString message;
+    WhenModalShows([&message](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        message = box->text();
+        box->accept();
+    });
+    m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(message, "There is no printer to print on, so nothing was printed.");
+    EXPECT_EQ(theApp.m_exitCode, 0);
+}
+
+} // namespace
