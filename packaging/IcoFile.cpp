@@ -31,8 +31,10 @@ qsizetype RowBytes(qsizetype width, int bits) {
     return (width * bits + 31) / 32 * 4;
 }
 
-// The colour of pixel x of a row of colour bits; alpha is left to the mask.
-QRgb ColourAt(const Bytes& bytes, qsizetype row, int x, int bits, qsizetype palette) {
+// The colour of pixel x of a row of colour bits; alpha is left to the mask. An index past the
+// palette's COLOURS entries reads as black.
+QRgb ColourAt(const Bytes& bytes, qsizetype row, int x, int bits, qsizetype palette,
+              qsizetype colours) {
     if (bits == 24 || bits == 32) {
         const qsizetype at = row + x * (bits / 8);
         const int alpha = bits == 32 ? bytes.U8(at + 3) : 255;
@@ -40,7 +42,10 @@ QRgb ColourAt(const Bytes& bytes, qsizetype row, int x, int bits, qsizetype pale
     }
     const quint8 byte = bytes.U8(row + x * bits / 8);
     const int shift = 8 - bits - (x * bits) % 8;
-    const qsizetype entry = palette + 4 * ((byte >> shift) & ((1 << bits) - 1));
+    const qsizetype index = (byte >> shift) & ((1 << bits) - 1);
+    if (index >= colours)
+        return qRgb(0, 0, 0);
+    const qsizetype entry = palette + 4 * index;
     return qRgb(bytes.U8(entry + 2), bytes.U8(entry + 1), bytes.U8(entry));
 }
 
@@ -80,7 +85,7 @@ std::optional<IcoImage> ReadBitmap(const Bytes& bytes, qsizetype offset) {
     for (int y = 0; y < height; ++y) {
         const qsizetype row = pixels + RowBytes(width, bits) * (height - 1 - y);
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, ColourAt(bytes, row, x, bits, palette));
+            image.setPixel(x, y, ColourAt(bytes, row, x, bits, palette, colours));
     }
     // A 32-bit image carries its own alpha; one whose alpha is all 0 still goes by the mask.
     if (bits != 32 || !AnyAlpha(image)) {
