@@ -5,9 +5,11 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStaticText>
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -15,6 +17,25 @@ namespace {
 
 QColor ToQColor(COLORREF color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+struct LaidOutText {
+    QFont font;
+    QStaticText text;
+};
+
+// Laying a text out is most of what drawing it costs, and windows draw the same texts on every
+// paint, so the layouts of the texts drawn lately are kept, each for the font it was made for.
+const QStaticText& LaidOut(const QString& text, const QFont& font) {
+    static QCache<QString, LaidOutText> cache(4096);
+    LaidOutText* entry = cache.object(text);
+    if (!entry || entry->font != font) {
+        entry = new LaidOutText{font, QStaticText(text)};
+        entry->text.setTextFormat(Qt::PlainText);
+        entry->text.prepare(QTransform(), font);
+        cache.insert(text, entry);
+    }
+    return entry->text;
 }
 
 } // namespace
@@ -85,13 +106,15 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     QPainter* painter = GetPainter();
     if (!painter)
         return FALSE;
-    const QString qtext = ToQString(text);
+    const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
     if (m_bkMode == OPAQUE)
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+        painter->fillRect(QRect(x, y, qRound(laidOut.size().width()), metrics.height()),
                           ToQColor(m_bkColor));
     painter->setPen(ToQColor(m_textColor));
-    painter->drawText(x, y + metrics.ascent(), qtext);
+    // On the baseline that drawText(x, y + ascent) would use.
+    const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
+    painter->drawStaticText(QPointF(x, top), laidOut);
     return TRUE;
 }
 
