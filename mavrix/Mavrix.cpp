@@ -45,6 +45,14 @@ const char* CMavrixApp::GetCommandLineSynopsis() const {
     return CCommandLineInfo::Synopsis();
 }
 
+// Printing from the command line (/p, /pt) shows no window.
+BOOL CMavrixApp::ShowsWindow() {
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    return cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrint &&
+           cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrintTo;
+}
+
 void CMavrixApp::OnAppAbout() {
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();

@@ -13,6 +13,7 @@ public:
 
     BOOL InitInstance() override;
     const char* GetCommandLineSynopsis() const override;
+    BOOL ShowsWindow() override;
 
     void OnAppAbout();
 

@@ -224,13 +224,6 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
     }
 }
 
-BOOL CWinApp::ShowsWindow() {
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    return info.m_nShellCommand != CCommandLineInfo::FilePrint &&
-           info.m_nShellCommand != CCommandLineInfo::FilePrintTo;
-}
-
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     for (size_t i = 0; i < m_arguments.size(); ++i) {
         const char* argument = m_arguments[i];

@@ -31,9 +31,10 @@ public:
     virtual int ExitInstance();  // returns the process's exit status
     // The program's own arguments, for --help: e.g. "[FILE]".
     virtual const char* GetCommandLineSynopsis() const { return ""; }
-    // False when the command line asks for a job done with no window (printing with /p or
-    // /pt): such a run needs no display, and its messages go to standard error.
-    virtual BOOL ShowsWindow();
+    // False for a run that shows no window, such as printing from the command line (/p, /pt)
+    // in a program that offers it: such a run needs no display, and its messages go to
+    // standard error. Asked before InitInstance, from m_arguments.
+    virtual BOOL ShowsWindow() { return TRUE; }
 
     // Settings live in QSettings under organisation key and the application's name.
     void SetRegistryKey(LPCTSTR key);
