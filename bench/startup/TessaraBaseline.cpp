@@ -52,8 +52,7 @@ protected:
 private:
     static void Text(QPainter& painter, int x, int y, const QString& text) {
         const QFontMetrics metrics = painter.fontMetrics();
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                         Qt::white);
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
         painter.drawText(x, y + metrics.ascent(), text);
     }
 
@@ -65,8 +64,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* screenshot = argc == 3 && std::strcmp(argv[1], "--screenshot") == 0 ? argv[2]
-                                                                                    : nullptr;
+    const char* screenshot =
+        argc == 3 && std::strcmp(argv[1], "--screenshot") == 0 ? argv[2] : nullptr;
     QApplication app(argc, argv);
     BaselineWindow window;
     window.show();
