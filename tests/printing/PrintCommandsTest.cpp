@@ -5,6 +5,7 @@
 #include "MavrixTestSupport.h"
 
 #include "PdfText.h"
+#include "QtText.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,21 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// Counts the windows that show.
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow())
+            ++shown;
+        return false;
+    }
+};
 
 class PrintCommandsTest : public MavrixTest {
 protected:
@@ -60,6 +76,17 @@ TEST_F(PrintCommandsTest, PrintSetupChoosesThePrinterThatDirectPrintingUses) {
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     EXPECT_FALSE(asked);
     EXPECT_EQ(ReadPdfText(file).pages, 1);
+}
+
+TEST_F(PrintCommandsTest, PrintingFromTheCommandLineShowsNoWindowAndEndsStartUp) {
+    const QString document = m_dir.filePath("notes.txt");
+    ASSERT_TRUE(QFile(document).open(QIODevice::WriteOnly));
+    const QString file = m_dir.filePath("quiet.pdf");
+    ShowCounter windows;
+    EXPECT_EQ(Start({"/pt", FromQString(document), "PDF", "driver", FromQString(file)}), nullptr);
+    EXPECT_EQ(windows.shown, 0);
+    EXPECT_EQ(ReadPdfText(file).pages, 1);
+    EXPECT_EQ(theApp.m_exitCode, 0);
 }
 
 TEST_F(PrintCommandsTest, CancelledPrintPrintsNothing) {
