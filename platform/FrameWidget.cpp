@@ -28,8 +28,10 @@ void FrameWidget::SetClientWidget(QWidget* client) {
 void FrameWidget::SetCover(QWidget* cover) {
     if (m_cover == cover)
         return;
-    if (m_cover)
+    if (m_cover) {
         m_edge->layout()->removeWidget(m_cover);
+        m_cover->hide();
+    }
     m_cover = cover;
     if (cover) {
         cover->setParent(m_edge);
