@@ -206,6 +206,20 @@ TEST_F(TessaraWndTest, RepaintsTheSamePictureAtAnySize) {
     }
 }
 
+// The cluster's top and bottom edges (cells 11 and 17), 50 pixels lower in the window than in
+// the picture; nothing above the picture.
+TEST_F(TessaraWndTest, ShowsThePictureFiftyPixelsDown) {
+    WriteExampleFiles();
+    WindowPtr window = OpenWindow();
+    window->ShowWindow(SW_SHOW);
+    const QImage image = window->GetClientWidget()->grab().toImage();
+    const auto black = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    EXPECT_TRUE(black(203, 68) || black(203, 67) || black(203, 69));
+    EXPECT_TRUE(black(203, 348) || black(203, 347) || black(203, 349));
+    for (int y = 0; y < 50; ++y)
+        ASSERT_FALSE(black(203, y)) << "at y " << y;
+}
+
 TEST_F(TessaraWndTest, OpensHiddenAt800By660WithItsTitle) {
     WriteExampleFiles();
     WindowPtr window = OpenWindow();
