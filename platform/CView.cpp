@@ -134,8 +134,8 @@ void CView::OnFilePrintPreview() {
     CWinApp* app = AfxGetApp();
     CFrameWnd* frame = GetParentFrame();
     auto* frameWidget = frame ? dynamic_cast<FrameWidget*>(frame->GetSafeWidget()) : nullptr;
-    if (!app || !frameWidget || frameWidget->cover())
-        return; // a preview is already showing
+    if (!app || !frameWidget || frameWidget->cover()) // none, or one already showing
+        return;
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;
     info->m_nNumPreviewPages = static_cast<UINT>(app->m_nNumPreviewPages);
