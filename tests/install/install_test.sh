@@ -52,8 +52,9 @@ check_man_page() {
     for section in NAME SYNOPSIS DESCRIPTION FILES; do
         grep -q "^\.SH $section" "$page" || fail "$page has no $section section"
     done
+    # Every warning but those about fitting lines, which a long installation path can cause.
     if command -v groff >/dev/null; then
-        warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+        warnings=$(groff -man -Tutf8 -ww -Wbreak -z "$page" 2>&1)
         [ -z "$warnings" ] || fail "groff warns on $page: $warnings"
     fi
 }
