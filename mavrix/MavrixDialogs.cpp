@@ -15,7 +15,7 @@ constexpr DialogControl aboutControls[] = {
     {Static, IDC_STATIC, "#128", 11, 17, 20, 20, CHILD | SS_ICON},
     {Static, IDC_STATIC, "Mavrix Version 1.0", 40, 10, 119, 8,
      CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP},
-    {Static, IDC_STATIC, "Copyright (C) 2003", 40, 25, 119, 8, CHILD | SS_LEFT | WS_GROUP},
+    {Static, IDC_STATIC, "A 3x3 matrix workbench", 40, 25, 119, 8, CHILD | SS_LEFT | WS_GROUP},
     {Button, IDOK, "OK", 178, 7, 50, 16, CHILD | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
 };
 

@@ -65,8 +65,8 @@ constexpr AcceleratorEntry mainAccelerators[] = {
     {VK_DELETE, SHIFT, ID_EDIT_CUT},
     {VK_INSERT, CTRL, ID_EDIT_COPY},
     {VK_INSERT, SHIFT, ID_EDIT_PASTE},
-    {VK_F1 + 5, FVIRTKEY, ID_NEXT_PANE},
-    {VK_F1 + 5, SHIFT, ID_PREV_PANE},
+    {VK_F6, FVIRTKEY, ID_NEXT_PANE},
+    {VK_F6, SHIFT, ID_PREV_PANE},
 };
 
 constexpr AcceleratorResource accelerators[] = {{IDR_MAINFRAME, mainAccelerators}};

@@ -17,6 +17,7 @@ inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70; // VK_F1 + n - 1 is Fn
+inline constexpr UINT VK_F6 = VK_F1 + 5;
 
 struct AcceleratorEntry {
     UINT key;
