@@ -6,6 +6,7 @@
 #
 #     gauss_xvfb.sh MAVRIX GAUSS_LABEL_CHECK
 set -euo pipefail
+source "$(dirname "$0")/../support/xvfb.sh"
 mavrix=$1
 check=$2
 
@@ -23,17 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and names it once it accepts connections.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-pids+=($!)
-read -r display <"$work/display"
-
-mkdir -m 700 "$work/runtime"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-unset QT_QPA_PLATFORMTHEME
+start_xvfb "$work"
+pids+=("$xvfb_pid")
 
 (cd "$work" && exec "$mavrix" >"$work/mavrix.log" 2>&1) &
 pids+=($!)

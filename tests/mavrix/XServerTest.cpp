@@ -6,6 +6,7 @@
 
 #include "CStatusBar.h"
 
+#include <QDialog>
 #include <QProcess>
 
 namespace {
@@ -37,7 +38,9 @@ TEST_F(XServerTest, AboutFromTheKeyboardThenCapsLockShowsCap) {
     // Help, About: Alt+H opens the Help menu, A chooses "&About Mavrix...".
     QString aboutTitle;
     WhenModalShows([&aboutTitle](QWidget& dialog) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // With no window manager nothing activates a new window: the server is asked to.
+        Xdotool({"windowfocus", "--sync", QString::number(dialog.winId())});
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         aboutTitle = dialog.windowTitle();
         TypeLater({"Escape"});
     });
@@ -45,7 +48,12 @@ TEST_F(XServerTest, AboutFromTheKeyboardThenCapsLockShowsCap) {
     QObject::connect(m_frame->GetCommandAction(ID_APP_ABOUT), &QAction::triggered,
                      [&aboutClosed] { aboutClosed = true; }); // after OnAppAbout returned
     TypeLater({"alt+h", "a"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aboutClosed; }, 20000));
+    const bool closedByEscape = QTest::qWaitFor([&] { return aboutClosed; }, 20000);
+    if (!closedByEscape) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject(); // so that a failure ends the test instead of hanging it
+    }
+    ASSERT_TRUE(closedByEscape);
     EXPECT_EQ(aboutTitle, "About Mavrix");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
