@@ -52,6 +52,7 @@ constexpr BYTE CTRL = FVIRTKEY | FCONTROL;
 constexpr BYTE SHIFT = FVIRTKEY | FSHIFT;
 constexpr BYTE ALT = FVIRTKEY | FALT;
 
+// clang-format off
 constexpr AcceleratorEntry mainAccelerators[] = {
     {'N', CTRL, ID_FILE_NEW},
     {'O', CTRL, ID_FILE_OPEN},
@@ -68,6 +69,7 @@ constexpr AcceleratorEntry mainAccelerators[] = {
     {VK_F6, FVIRTKEY, ID_NEXT_PANE},
     {VK_F6, SHIFT, ID_PREV_PANE},
 };
+// clang-format on
 
 constexpr AcceleratorResource accelerators[] = {{IDR_MAINFRAME, mainAccelerators}};
 

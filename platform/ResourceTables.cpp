@@ -4,8 +4,7 @@
 
 namespace {
 
-template <typename Resource>
-const Resource* FindById(std::span<const Resource> table, UINT id) {
+template <typename Resource> const Resource* FindById(std::span<const Resource> table, UINT id) {
     for (const Resource& resource : table) {
         if (resource.id == id)
             return &resource;

@@ -3,9 +3,9 @@
 // data tables; the layer loads strings, bitmaps, menus and the rest from it by number. Pictures
 // live in Qt's resource system and are named here by their ":/..." path.
 
+#include "AcceleratorResource.h"
 #include "AfxTypes.h"
 #include "CString.h"
-#include "AcceleratorResource.h"
 #include "DialogTemplate.h"
 #include "IconResource.h"
 #include "MenuResource.h"
@@ -39,7 +39,7 @@ struct ResourceScript {
 
 extern const ResourceScript afxResourceScript; // defined by each program
 
-const char* AfxFindString(UINT id); // the program's text, else the layer's; null when neither
+const char* AfxFindString(UINT id);      // the program's text, else the layer's; null when neither
 const char* AfxFindLayerString(UINT id); // the layer's own text, or null
 CString AfxLoadString(UINT id, const CString& fallback = {});
 const char* AfxFindBitmapPath(UINT id); // null when there is no such bitmap
