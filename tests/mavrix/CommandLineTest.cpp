@@ -76,12 +76,7 @@ protected:
 
 TEST_F(StartUpTest, FileThatCannotBeOpenedEndsStartUpWithTheLayersMessage) {
     QString message;
-    WhenModalShows([&message](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
+    ReadNextMessage(message);
     EXPECT_EQ(Start({"/no/such/file.txt"}), nullptr);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_TRUE(message.startsWith("Cannot open the file \"/no/such/file.txt\""))
@@ -104,12 +99,7 @@ TEST_F(StartUpTest, UnregisterRemovesTheSettingsAndTheirFolderAndSaysSo) {
     ASSERT_TRUE(QFileInfo::exists(SettingsFile()));
 
     QString message;
-    WhenModalShows([&message](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
+    ReadNextMessage(message);
     EXPECT_EQ(Start({"/Unregister"}), nullptr);
     EXPECT_EQ(message,
               "System registry entries have been removed and the INI file (if any) was deleted.");

@@ -39,16 +39,6 @@ protected:
         });
     }
 
-    // Closes the next message box and hands back its text.
-    static void ReadNextMessage(QString& text) {
-        WhenModalShows([&text](QWidget& modal) {
-            auto* box = qobject_cast<QMessageBox*>(&modal);
-            ASSERT_NE(box, nullptr);
-            text = box->text();
-            box->accept();
-        });
-    }
-
     QTemporaryDir m_dir;
 };
 

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -28,6 +29,16 @@ inline void WhenModalShows(std::function<void(QWidget&)> act) {
             act(*modal);
         else
             WhenModalShows(act);
+    });
+}
+
+// Closes the next message box once it shows and hands back its text.
+inline void ReadNextMessage(QString& text) {
+    WhenModalShows([&text](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
     });
 }
 

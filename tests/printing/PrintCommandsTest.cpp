@@ -101,12 +101,7 @@ TEST_F(PrintCommandsTest, DirectPrintingWithNoPrinterSaysSoInTheWindow) {
         GTEST_SKIP() << "this machine has a printer";
     Start();
     QString message;
-    WhenModalShows([&message](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
-    });
+    ReadNextMessage(message);
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     EXPECT_EQ(message, "There is no printer to print on, so nothing was printed.");
     EXPECT_EQ(theApp.m_exitCode, 0);
