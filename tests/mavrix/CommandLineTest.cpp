@@ -23,6 +23,14 @@ struct CommandLine {
     const char* port = "";
 };
 
+// Names a row by its arguments in ctest's listing.
+void PrintTo(const CommandLine& line, std::ostream* out) {
+    if (line.arguments.empty())
+        *out << "no arguments";
+    for (const CString& argument : line.arguments)
+        *out << '"' << argument.str() << "\" ";
+}
+
 class CommandLineTest : public testing::TestWithParam<CommandLine> {};
 
 TEST_P(CommandLineTest, ParsesLikeTheTable) {

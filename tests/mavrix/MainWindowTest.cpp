@@ -170,6 +170,10 @@ TEST_F(MainWindowTest, ViewCommandsHideAndShowTheirBarsWithCheckMarks) {
 
 enum class Closer { OkButton, EscapeKey };
 
+void PrintTo(Closer closer, std::ostream* out) {
+    *out << (closer == Closer::OkButton ? "OK button" : "Escape key");
+}
+
 class AboutBoxTest : public MavrixTest, public testing::WithParamInterface<Closer> {};
 
 TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {

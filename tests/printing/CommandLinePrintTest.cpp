@@ -116,6 +116,10 @@ struct PdfDestination {
     const char* written; // in the document's folder
 };
 
+void PrintTo(const PdfDestination& row, std::ostream* out) {
+    *out << row.printer << " on " << row.port;
+}
+
 class PdfDestinationTest : public CommandLinePrintTest,
                            public testing::WithParamInterface<PdfDestination> {};
 
@@ -139,6 +143,10 @@ struct FailedPrint {
     const char* message; // the one line on standard error, after "mavrix: "
     bool needsNoPrinter = false;
 };
+
+void PrintTo(const FailedPrint& row, std::ostream* out) {
+    *out << row.arguments.join(' ').toStdString();
+}
 
 class FailedPrintTest : public CommandLinePrintTest,
                         public testing::WithParamInterface<FailedPrint> {};

@@ -57,6 +57,10 @@ struct PageRun {
     std::vector<std::string> calls;
 };
 
+void PrintTo(const PageRun& row, std::ostream* out) {
+    *out << "pages " << row.from << " to " << row.to << " of " << row.lastPage;
+}
+
 class PrintPagesTest : public testing::TestWithParam<PageRun> {};
 
 TEST_P(PrintPagesTest, RunsThePagesBetweenBeginAndEnd) {

@@ -129,6 +129,10 @@ struct PageCountChoice {
     const char* buttonText;
 };
 
+void PrintTo(const PageCountChoice& row, std::ostream* out) {
+    *out << row.presses << " presses";
+}
+
 class PreviewPagesTest : public PrintPreviewTest,
                          public testing::WithParamInterface<PageCountChoice> {};
 
