@@ -2,12 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <iostream>
-
-CDumpContext& afxDump() {
-    static CDumpContext context(std::cerr);
-    return context;
-}
 
 void AfxTrace(const char* format, ...) {
     va_list arguments;

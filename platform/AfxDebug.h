@@ -18,8 +18,6 @@ private:
     std::ostream& m_stream;
 };
 
-CDumpContext& afxDump(); // the dump context of checking builds, on standard error
-
 void AfxTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #ifdef NDEBUG

@@ -19,7 +19,3 @@ BOOL CBitmap::LoadBitmap(UINT resourceId) {
     m_image = std::move(image);
     return TRUE;
 }
-
-CSize CBitmap::GetSize() const {
-    return m_image ? CSize{m_image->width(), m_image->height()} : CSize{};
-}

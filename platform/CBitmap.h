@@ -16,7 +16,6 @@ public:
     ~CBitmap() override;
 
     BOOL LoadBitmap(UINT resourceId); // false when the program has no such bitmap
-    CSize GetSize() const;            // 0 by 0 until loaded
 
     QImage* GetImage() const { return m_image.get(); } // null until loaded
 

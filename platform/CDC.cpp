@@ -98,19 +98,14 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
     return previous;
 }
 
-BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
-    return TextOut(x, y, CString(std::string_view(text, static_cast<size_t>(count))));
-}
-
 BOOL CDC::TextOut(int x, int y, const CString& text) {
     QPainter* painter = GetPainter();
     if (!painter)
         return FALSE;
     const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
-    if (m_bkMode == OPAQUE)
-        painter->fillRect(QRect(x, y, qRound(laidOut.size().width()), metrics.height()),
-                          ToQColor(m_bkColor));
+    // Text is drawn on an opaque white background, as a device context starts.
+    painter->fillRect(QRect(x, y, qRound(laidOut.size().width()), metrics.height()), Qt::white);
     painter->setPen(ToQColor(m_textColor));
     // On the baseline that drawText(x, y + ascent) would use.
     const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
@@ -133,19 +128,6 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
 COLORREF CDC::SetTextColor(COLORREF color) {
     return std::exchange(m_textColor, color);
 }
-COLORREF CDC::SetBkColor(COLORREF color) {
-    return std::exchange(m_bkColor, color);
-}
-int CDC::SetBkMode(int mode) {
-    return std::exchange(m_bkMode, mode);
-}
-
-CSize CDC::GetTextExtent(const CString& text) const {
-    const QFont* font = m_font ? m_font->GetQFont() : nullptr;
-    const QFontMetrics metrics(font ? *font : QApplication::font(), m_device);
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
-}
-
 int CDC::GetDeviceCaps(int index) const {
     if (!m_device)
         return 0;

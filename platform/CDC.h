@@ -15,9 +15,6 @@ class CFont;
 class QPainter;
 class QPaintDevice;
 
-inline constexpr int TRANSPARENT = 1;
-inline constexpr int OPAQUE = 2;
-
 // GetDeviceCaps indices.
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
@@ -40,16 +37,12 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap); // memory device contexts only
 
     virtual BOOL TextOut(int x, int y, const CString& text);
-    BOOL TextOut(int x, int y, LPCTSTR text, int count);
     // Copies width by height pixels from source at (xSource, ySource) to (x, y). SRCCOPY only.
     virtual BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                         DWORD rasterOperation);
 
-    COLORREF SetTextColor(COLORREF color); // each returns the value before
+    COLORREF SetTextColor(COLORREF color); // returns the colour before
     COLORREF GetTextColor() const { return m_textColor; }
-    COLORREF SetBkColor(COLORREF color);
-    int SetBkMode(int mode);
-    CSize GetTextExtent(const CString& text) const;
     int GetDeviceCaps(int index) const;
 
     BOOL IsPrinting() const { return m_bPrinting; }
@@ -71,6 +64,4 @@ private:
     CFont* m_font = nullptr;
     bool m_memory = false;
     COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_bkColor = RGB(255, 255, 255);
-    int m_bkMode = OPAQUE;
 };

@@ -133,16 +133,6 @@ void CWnd::GetClientRect(CRect* rect) const {
     *rect = client ? CRect(0, 0, client->width(), client->height()) : CRect();
 }
 
-void CWnd::GetWindowRect(CRect* rect) const {
-    if (!m_widget) {
-        *rect = CRect();
-        return;
-    }
-    const QRect frame = m_widget->frameGeometry();
-    *rect = CRect(frame.left(), frame.top(), frame.left() + frame.width(),
-                  frame.top() + frame.height());
-}
-
 void CWnd::SetWindowText(LPCTSTR text) {
     if (m_widget)
         SetWidgetText(*m_widget, ToQString(text));

@@ -38,7 +38,6 @@ public:
     BOOL DestroyWindow();
     BOOL IsWindowVisible() const;
     void GetClientRect(CRect* rect) const;
-    void GetWindowRect(CRect* rect) const; // outer rectangle, in screen coordinates
     void SetWindowText(LPCTSTR text);
     void GetWindowText(CString& text) const;
     CString GetWindowText() const;
