@@ -3,8 +3,8 @@
 // solution x of A x = b with six decimals. Texts are read and written with the full stop as
 // decimal separator whatever the locale. Everything is 1-based; element 0 is never used.
 
-#include "CDialog.h"
 #include "Matrix3.h"
+#include "dialog/CDialog.h"
 
 class CGaussDlg : public CDialog {
     DECLARE_DYNAMIC(CGaussDlg)

@@ -1,7 +1,7 @@
 #include "MainFrm.h"
 
-#include "AfxRes.h"
 #include "Resource.h"
+#include "object/AfxRes.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 

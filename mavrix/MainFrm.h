@@ -2,9 +2,9 @@
 // Mavrix's main window: the view in the middle, a dockable toolbar at the top and a status bar
 // with the lock-key indicators at the bottom.
 
-#include "CFrameWnd.h"
-#include "CStatusBar.h"
-#include "CToolBar.h"
+#include "window/CFrameWnd.h"
+#include "window/CStatusBar.h"
+#include "window/CToolBar.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)

@@ -1,13 +1,13 @@
 #include "Mavrix.h"
 
-#include "AfxRes.h"
-#include "CCommandLineInfo.h"
-#include "CSingleDocTemplate.h"
-#include "InitCommonControls.h"
 #include "MainFrm.h"
 #include "MavrixDoc.h"
 #include "MavrixView.h"
 #include "Resource.h"
+#include "app/CCommandLineInfo.h"
+#include "app/InitCommonControls.h"
+#include "docview/CSingleDocTemplate.h"
+#include "object/AfxRes.h"
 
 BEGIN_MESSAGE_MAP(CMavrixApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, &CMavrixApp::OnAppAbout)

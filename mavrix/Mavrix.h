@@ -3,8 +3,8 @@
 // (resource 128: CMavrixDoc in a CMainFrame with a CMavrixView) and lets the layer process the
 // command line; the layer's standard handlers serve New and Open.
 
-#include "CDialog.h"
-#include "CWinApp.h"
+#include "app/CWinApp.h"
+#include "dialog/CDialog.h"
 
 class CMavrixApp : public CWinApp {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Mavrix's document. It holds no data: opening reads nothing and saving writes an empty file.
 
-#include "CDocument.h"
+#include "docview/CDocument.h"
 
 class CMavrixDoc : public CDocument {
     DECLARE_DYNCREATE(CMavrixDoc)

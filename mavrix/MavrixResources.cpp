@@ -2,10 +2,10 @@
 // dialogs, by number. The pictures and the manifest are files in res/, built into the program
 // through Qt's resource system (res/mavrix.qrc).
 
-#include "AfxRes.h"
 #include "MavrixDialogs.h"
 #include "Resource.h"
-#include "Resources.h"
+#include "object/AfxRes.h"
+#include "resource/Resources.h"
 
 namespace {
 

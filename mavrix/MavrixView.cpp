@@ -1,11 +1,11 @@
 #include "MavrixView.h"
 
-#include "AfxRes.h"
-#include "CDC.h"
 #include "DemonstrationTexts.h"
 #include "GaussDlg.h"
 #include "MavrixDoc.h"
 #include "Resource.h"
+#include "gdi/CDC.h"
+#include "object/AfxRes.h"
 
 IMPLEMENT_DYNCREATE(CMavrixView, CView)
 

@@ -3,7 +3,7 @@
 // it is given: window, printer or print preview. Command 130 ("Our Work", "Mavrix") and the
 // print commands come here.
 
-#include "CView.h"
+#include "docview/CView.h"
 
 class CMavrixDoc;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of Mavrix's own resources and commands; the standard ones are in AfxRes.h.
 
-#include "AfxTypes.h"
+#include "object/AfxTypes.h"
 
 inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDR_MAINFRAME = 128;     // menu, accelerators, toolbar, icon, document string

@@ -1,6 +1,6 @@
 #include "CellFileProblems.h"
 
-#include "CWnd.h"
+#include "window/CWnd.h"
 
 #include <QMessageBox>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #pragma once
 // Tessara's application object: makes the channel map window, shows it and paints it once.
 
-#include "CWinApp.h"
+#include "app/CWinApp.h"
 
 class CTessaraApp : public CWinApp {
 public:

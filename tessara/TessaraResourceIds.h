@@ -1,6 +1,6 @@
 #pragma once
 // Tessara's resource numbers.
 
-#include "AfxTypes.h"
+#include "object/AfxTypes.h"
 
 inline constexpr UINT IDB_CELLMAP = 101; // the cell map picture

@@ -1,8 +1,8 @@
 // Tessara's resource script. Its one resource is the cell map picture, drawn at build time by
 // tessara-cellmap and compiled in through Qt's resource system.
 
-#include "Resources.h"
 #include "TessaraResourceIds.h"
+#include "resource/Resources.h"
 
 namespace {
 

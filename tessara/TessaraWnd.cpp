@@ -1,10 +1,10 @@
 #include "TessaraWnd.h"
 
-#include "CPaintDC.h"
 #include "CellFileProblems.h"
 #include "CellTableReader.h"
 #include "ChannelAssignment.h"
 #include "TessaraResourceIds.h"
+#include "gdi/CPaintDC.h"
 
 #include <algorithm>
 #include <cstring>

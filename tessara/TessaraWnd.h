@@ -5,9 +5,9 @@
 // drawn in red and named below the matrices; problems in the cell files are reported once the
 // window shows.
 
-#include "CBitmap.h"
-#include "CFont.h"
-#include "CFrameWnd.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CFont.h"
+#include "window/CFrameWnd.h"
 
 #include "Cell.h"
 

@@ -2,7 +2,7 @@
 // Drives a dialog's window the way a user does: finds controls by their object names, types into
 // them and clicks them with QTest's key and mouse events.
 
-#include "CDialog.h"
+#include "dialog/CDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // that Qt itself carries.
 
 #include "MavrixDialogs.h"
-#include "Resources.h"
+#include "resource/Resources.h"
 
 namespace {
 constexpr IconResource icons[] = {

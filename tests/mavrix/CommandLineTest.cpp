@@ -3,7 +3,7 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CCommandLineInfo.h"
+#include "app/CCommandLineInfo.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -3,8 +3,8 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CDocument.h"
-#include "CFrameWnd.h"
+#include "docview/CDocument.h"
+#include "window/CFrameWnd.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CStatusBar.h"
-#include "CToolBar.h"
 #include "Resource.h"
+#include "window/CStatusBar.h"
+#include "window/CToolBar.h"
 
 #include <QDialog>
 #include <QKeyEvent>

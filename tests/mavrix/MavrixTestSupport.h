@@ -2,11 +2,11 @@
 // Starting Mavrix's application object inside a test, as the layer's main does, and finding
 // the parts of its main window.
 
-#include "AfxRes.h"
-#include "CFrameWnd.h"
 #include "MainFrm.h"
 #include "Mavrix.h"
-#include "Resources.h"
+#include "object/AfxRes.h"
+#include "resource/Resources.h"
+#include "window/CFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CDC.h"
 #include "DemonstrationTexts.h"
 #include "MavrixView.h"
+#include "gdi/CDC.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CStatusBar.h"
+#include "window/CStatusBar.h"
 
 #include <QDialog>
 #include <QProcess>

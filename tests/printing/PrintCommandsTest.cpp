@@ -5,7 +5,7 @@
 #include "MavrixTestSupport.h"
 
 #include "PdfText.h"
-#include "QtText.h"
+#include "object/QtText.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

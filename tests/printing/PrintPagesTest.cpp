@@ -4,10 +4,10 @@
 
 #include "PdfText.h"
 
-#include "AppPrinter.h"
-#include "CDC.h"
-#include "CPrintInfo.h"
-#include "CView.h"
+#include "docview/CView.h"
+#include "gdi/CDC.h"
+#include "print/AppPrinter.h"
+#include "print/CPrintInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include "MavrixTestSupport.h"
 
-#include "CView.h"
-#include "FrameWidget.h"
-#include "PreviewWidget.h"
-#include "PrintPreviewBar.h"
+#include "docview/CView.h"
+#include "print/PreviewWidget.h"
+#include "print/PrintPreviewBar.h"
+#include "window/FrameWidget.h"
 
 #include <QPointer>
 #include <QPrintDialog>

@@ -1,7 +1,7 @@
 // Bitmap 101, the cell map picture: its format and where its hexagons and numbers are.
 
-#include "CBitmap.h"
-#include "Resources.h"
+#include "gdi/CBitmap.h"
+#include "resource/Resources.h"
 
 #include <gtest/gtest.h>
 

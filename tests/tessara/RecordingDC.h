@@ -2,7 +2,7 @@
 // A device context that draws nothing and remembers every text and picture copy asked of it,
 // with where it went and in which colour.
 
-#include "CDC.h"
+#include "gdi/CDC.h"
 
 #include <ostream>
 #include <string>

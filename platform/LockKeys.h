@@ -1,9 +1,0 @@
-#pragma once
-// Whether Caps Lock, Num Lock or Scroll Lock is on, from the X server's keyboard indicators.
-// Qt has no call for it. Without an X server (the offscreen platform, Wayland) every lock
-// reads as off.
-
-#include "AfxTypes.h"
-
-// indicatorId is ID_INDICATOR_CAPS, ID_INDICATOR_NUM or ID_INDICATOR_SCRL.
-bool AfxIsLockKeyOn(UINT indicatorId);

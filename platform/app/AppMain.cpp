@@ -1,0 +1,143 @@
+// The programs' main: the layer's options, the display check, the Qt application, and the
+// application object's start, loop and end.
+
+#include "app/CWinApp.h"
+#include "object/QtText.h"
+#include "resource/Resources.h"
+#include "window/CWnd.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct LayerOptions {
+    std::optional<std::string> screenshot;
+    bool help = false;
+    bool version = false;
+    std::string error;
+};
+
+LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
+    LayerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--screenshot") {
+            if (i + 1 == argc)
+                options.error = "--screenshot needs a file name, e.g. --screenshot window.png";
+            else
+                options.screenshot = argv[++i];
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else {
+            app.m_arguments.emplace_back(argument);
+        }
+    }
+    return options;
+}
+
+bool HasDisplay() {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+void PrintUsage(const CWinApp& app) {
+    std::printf("Usage: %s [--screenshot FILE.png] %s\n"
+                "  --screenshot FILE.png  render the main window into FILE.png and exit\n"
+                "                         (needs no display)\n"
+                "  --help                 show this help and exit\n"
+                "  --version              show the version and exit\n",
+                app.m_pszExeName.str().c_str(), app.GetCommandLineSynopsis());
+}
+
+// Paints the main window as it would show on screen into a PNG file.
+bool SaveScreenshot(const CWinApp& app, const std::string& path) {
+    QWidget* window = app.m_pMainWnd ? app.m_pMainWnd->GetSafeWidget() : nullptr;
+    if (!window) {
+        std::fprintf(stderr, "%s: there is no main window to render\n",
+                     app.m_pszExeName.str().c_str());
+        return false;
+    }
+    QApplication::processEvents();
+    if (!window->grab().save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", app.m_pszExeName.str().c_str(), path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fprintf(stderr, "no application object\n");
+        return EXIT_FAILURE;
+    }
+    app->m_pszExeName = std::filesystem::path(argv[0]).filename().string();
+    if (app->m_pszAppName.IsEmpty())
+        app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszExeName);
+
+    const LayerOptions options = TakeLayerOptions(*app, argc, argv);
+    const char* exe = app->m_pszExeName;
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", exe, options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        PrintUsage(*app);
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", app->m_pszAppName.str().c_str(), afxResourceScript.version);
+        return EXIT_SUCCESS;
+    }
+    // A screenshot, or a job done with no window such as printing, runs without a display too.
+    if (options.screenshot || !app->ShowsWindow()) {
+        if (!HasDisplay())
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "%s: no display (DISPLAY is not set); run it on a desktop, or render "
+                     "the window to a picture with: %s --screenshot FILE.png\n",
+                     exe, exe);
+        return EXIT_FAILURE;
+    }
+
+    // Qt sees only the program name: every other argument belongs to the program.
+    int qtArgc = 1;
+    QApplication qtApp(qtArgc, argv);
+    QApplication::setApplicationName(ToQString(app->m_pszAppName));
+
+    if (!app->InitInstance()) {
+        // A window made for a job done without the loop, such as printing, goes now.
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        return app->ExitInstance();
+    }
+    if (options.screenshot) {
+        const bool saved = SaveScreenshot(*app, *options.screenshot);
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        app->m_exitCode = saved ? EXIT_SUCCESS : EXIT_FAILURE;
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
+
+int main(int argc, char** argv) {
+    return AfxWinMain(argc, argv);
+}

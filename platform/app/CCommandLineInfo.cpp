@@ -1,0 +1,84 @@
+#include "app/CCommandLineInfo.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+namespace {
+
+bool Is(const char* keyword, const char* text) {
+    return std::strcmp(keyword, text) == 0;
+}
+
+bool IsAnyCase(const char* keyword, const char* text) {
+    return strcasecmp(keyword, text) == 0;
+}
+
+} // namespace
+
+bool CCommandLineInfo::IsSwitchKeyword(const char* keyword) {
+    for (const char* exact : {"p", "pt", "dde"}) {
+        if (Is(keyword, exact))
+            return true;
+    }
+    for (const char* word :
+         {"register", "regserver", "unregister", "unregserver", "embedding", "automation"}) {
+        if (IsAnyCase(keyword, word))
+            return true;
+    }
+    return false;
+}
+
+const char* CCommandLineInfo::Synopsis() {
+    return "[FILE | -p FILE | -pt FILE PRINTER DRIVER PORT | -Register | -Unregister |\n"
+           "        -Embedding | -Automation | -dde]\n"
+           "  (a switch may also begin with \"/\", as in /p; other arguments that begin\n"
+           "  with \"/\" are file names)\n"
+           "  -p and -pt print FILE and end, showing no window. With PRINTER \"PDF\", or a\n"
+           "  PORT ending in \".pdf\", -pt writes a PDF file: PORT, or else FILE.pdf\n"
+           "  (FILE's name with \".pdf\" added).";
+}
+
+void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
+    if (flag)
+        ParseParamFlag(param);
+    else
+        ParseParamNotFlag(param);
+    ParseLast(last);
+}
+
+void CCommandLineInfo::ParseParamFlag(const char* keyword) {
+    if (Is(keyword, "pt")) {
+        m_nShellCommand = FilePrintTo;
+    } else if (Is(keyword, "p")) {
+        m_nShellCommand = FilePrint;
+    } else if (Is(keyword, "dde")) {
+        m_nShellCommand = FileDDE;
+    } else if (IsAnyCase(keyword, "register") || IsAnyCase(keyword, "regserver")) {
+        m_nShellCommand = AppRegister;
+    } else if (IsAnyCase(keyword, "unregister") || IsAnyCase(keyword, "unregserver")) {
+        m_nShellCommand = AppUnregister;
+    } else if (IsAnyCase(keyword, "embedding")) {
+        m_bRunEmbedded = TRUE;
+        m_bShowSplash = FALSE;
+    } else if (IsAnyCase(keyword, "automation")) {
+        m_bRunAutomated = TRUE;
+        m_bShowSplash = FALSE;
+    }
+}
+
+void CCommandLineInfo::ParseParamNotFlag(const char* param) {
+    if (m_strFileName.IsEmpty())
+        m_strFileName = param;
+    else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty())
+        m_strPrinterName = param;
+    else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty())
+        m_strDriverName = param;
+    else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty())
+        m_strPortName = param;
+}
+
+void CCommandLineInfo::ParseLast(BOOL last) {
+    if (last && m_nShellCommand == FileNew && !m_strFileName.IsEmpty())
+        m_nShellCommand = FileOpen;
+}

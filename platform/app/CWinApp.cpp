@@ -1,0 +1,296 @@
+#include "app/CWinApp.h"
+
+#include "app/CCommandLineInfo.h"
+#include "docview/CDocTemplate.h"
+#include "docview/CDocument.h"
+#include "docview/CRecentFileList.h"
+#include "object/AfxRes.h"
+#include "object/QtText.h"
+#include "print/AppPrinter.h"
+#include "resource/Resources.h"
+#include "window/AfxMessageBox.h"
+#include "window/CWnd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QSettings>
+#include <QWidget>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+namespace {
+CWinApp* theApp = nullptr;
+}
+
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {
+    ASSERT(theApp == nullptr); // one application object per program
+    theApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    if (m_pMainWnd)
+        QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    if (m_bSaveSettings)
+        SaveStdProfileSettings();
+    return m_exitCode;
+}
+
+CWinApp* AfxGetApp() {
+    return theApp;
+}
+
+namespace {
+
+constexpr const char* kRecentFileSection = "Recent File List";
+constexpr const char* kSettingsSection = "Settings";
+
+QString Key(LPCTSTR section, LPCTSTR entry) {
+    return ToQString(section) + '/' + ToQString(entry);
+}
+
+QWidget* MainWidget() {
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetSafeWidget() : nullptr;
+}
+
+// Without a registry key the settings are the application's alone.
+QSettings Settings(const CWinApp& app) {
+    const QString name = ToQString(app.m_pszAppName);
+    return QSettings(app.m_pszRegistryKey.IsEmpty() ? name : ToQString(app.m_pszRegistryKey), name);
+}
+
+} // namespace
+
+void CWinApp::SetRegistryKey(LPCTSTR key) {
+    m_pszRegistryKey = key;
+}
+
+int CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const {
+    bool ok = false;
+    const int value = Settings(*this).value(Key(section, entry)).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {
+    QSettings settings = Settings(*this);
+    settings.setValue(Key(section, entry), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) const {
+    return FromQString(
+        Settings(*this).value(Key(section, entry), ToQString(defaultValue)).toString());
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
+    QSettings settings = Settings(*this);
+    settings.setValue(Key(section, entry), ToQString(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void CWinApp::RemoveProfileSection(LPCTSTR section) {
+    Settings(*this).remove(ToQString(section));
+}
+
+BOOL CWinApp::UnregisterSettings() {
+    const QString file = Settings(*this).fileName();
+    const bool removed = !QFile::exists(file) || QFile::remove(file);
+    QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it
+    return removed;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
+    if (maxRecentFiles > 0) {
+        m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, "File%d",
+                                                              static_cast<int>(maxRecentFiles));
+        m_pRecentFileList->ReadList(*this);
+    }
+    m_nNumPreviewPages = GetProfileInt(kSettingsSection, "PreviewPages", 0);
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList(*this);
+    if (m_nNumPreviewPages != 0)
+        WriteProfileInt(kSettingsSection, "PreviewPages", m_nNumPreviewPages);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+    m_templates.emplace_back(docTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR path) {
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR path) {
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(path);
+}
+
+int CWinApp::GetRecentFileCapacity() const {
+    return m_pRecentFileList ? m_pRecentFileList->GetSize() : 0;
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, BOOL open) {
+    const QString title = ToQString(AfxLoadString(titleId));
+    const QString filter = ToQString(AfxLoadString(AFX_IDS_ALLFILTER));
+    // The desktop's Save As dialog asks before it replaces an existing file.
+    const QString chosen =
+        open ? QFileDialog::getOpenFileName(MainWidget(), title, ToQString(fileName), filter)
+             : QFileDialog::getSaveFileName(MainWidget(), title, ToQString(fileName), filter);
+    if (chosen.isEmpty())
+        return FALSE;
+    fileName = FromQString(chosen);
+    return TRUE;
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    CString name;
+    if (DoPromptFileName(name, AFX_IDS_OPENFILE, TRUE))
+        OpenDocumentFile(name);
+}
+
+AppPrinter& CWinApp::GetPrinter() {
+    if (!m_printer)
+        m_printer = std::make_unique<AppPrinter>();
+    return *m_printer;
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPrintDialog dialog(&GetPrinter().Printer(), MainWidget());
+    dialog.setWindowTitle(ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)));
+    // Setup chooses the printer and its paper, not what to print.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit() {
+    // As the close box does: the window goes once the command has returned.
+    if (QWidget* window = MainWidget())
+        window->close();
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT id) {
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    if (!m_pRecentFileList || index >= m_pRecentFileList->GetCount())
+        return FALSE;
+    const CString path = (*m_pRecentFileList)[index];
+    if (!OpenDocumentFile(path))
+        m_pRecentFileList->Remove(index);
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
+    const int index = static_cast<int>(cmdUI->m_nID - ID_FILE_MRU_FILE1);
+    const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
+    if (index < count) {
+        cmdUI->SetText(m_pRecentFileList->GetMenuText(index));
+        cmdUI->Enable(TRUE);
+    } else {
+        // The first item stays as the grayed placeholder; the others leave the menu.
+        cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
+        cmdUI->Enable(FALSE);
+    }
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    for (size_t i = 0; i < m_arguments.size(); ++i) {
+        const char* argument = m_arguments[i];
+        const bool dash = argument[0] == '-';
+        const bool slash = argument[0] == '/' && CCommandLineInfo::IsSwitchKeyword(argument + 1);
+        const bool flag = dash || slash;
+        info.ParseParam(flag ? argument + 1 : argument, flag, i + 1 == m_arguments.size());
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    m_pCmdInfo = &info;
+    const BOOL result = RunShellCommand(info);
+    m_pCmdInfo = nullptr;
+    return result;
+}
+
+BOOL CWinApp::Succeeded(bool ok) {
+    if (!ok)
+        m_exitCode = EXIT_FAILURE;
+    return ok;
+}
+
+BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+    case CCommandLineInfo::FileDDE: // no DDE conversation is served: start as with no argument
+    case CCommandLineInfo::FileNothing:
+        if (!OnCmdMsg(ID_FILE_NEW))
+            OnFileNew();
+        return Succeeded(m_pMainWnd != nullptr);
+    case CCommandLineInfo::FileOpen:
+        return Succeeded(OpenDocumentFile(info.m_strFileName) != nullptr);
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        Succeeded(PrintDocumentFile(info));
+        return FALSE;
+    case CCommandLineInfo::AppRegister:
+        m_bSaveSettings = false;
+        return FALSE;
+    case CCommandLineInfo::AppUnregister: {
+        m_bSaveSettings = false;
+        const BOOL removed = UnregisterSettings();
+        if (!info.m_bRunEmbedded)
+            AfxMessageBox(removed ? AFX_IDP_UNREG_DONE : AFX_IDP_UNREG_FAILURE);
+        return FALSE;
+    }
+    }
+    return FALSE;
+}
+
+// Printed from a hidden window, which then goes with the program; false when the file or the
+// printer is missing, after saying so.
+bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
+    const bool opened =
+        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
+    if (!opened || !m_pMainWnd)
+        return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
+                             ToQString(info.m_strFileName))) {
+        CString message;
+        message.Format(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), info.m_strPrinterName.str().c_str());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+        return false;
+    }
+    // A printing failure is told through AfxMessageBox, which here also fails the run.
+    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The application object. A program has exactly one, a global constructed before main; the
+// layer's main runs InitInstance, then the message loop until the main window is gone, then
+// ExitInstance. The layer's own options (--screenshot, --help, --version) are taken off the
+// command line before the program sees it.
+
+#include "object/CCmdTarget.h"
+#include "object/CString.h"
+
+#include <memory>
+#include <vector>
+
+class AppPrinter;
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+
+public:
+    explicit CWinApp(LPCTSTR appName = nullptr); // null: the name comes from string 57344
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance(); // makes the main window; false ends the program at once
+    virtual int Run();           // the message loop; returns ExitInstance's result
+    virtual int ExitInstance();  // returns the process's exit status
+    // The program's own arguments, for --help: e.g. "[FILE]".
+    virtual const char* GetCommandLineSynopsis() const { return ""; }
+    // False for a run that shows no window, such as printing from the command line (/p, /pt)
+    // in a program that offers it: such a run needs no display, and its messages go to
+    // standard error. Asked before InitInstance, from m_arguments.
+    virtual BOOL ShowsWindow() { return TRUE; }
+
+    // Settings live in QSettings under organisation key and the application's name.
+    void SetRegistryKey(LPCTSTR key);
+    // Reads the recent-file list of at most maxRecentFiles and the print preview page count.
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    void SaveStdProfileSettings(); // what LoadStdProfileSettings read, as it is now
+    int GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const;
+    BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
+    CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = "") const;
+    BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+    void RemoveProfileSection(LPCTSTR section);
+    // Removes all of the application's settings, and the organisation's folder when it is left
+    // empty; false when something could not be removed.
+    BOOL UnregisterSettings();
+
+    void AddDocTemplate(CDocTemplate* docTemplate); // the application owns it from now on
+    // Opens path as the document of the first template; null after telling the user why.
+    virtual CDocument* OpenDocumentFile(LPCTSTR path);
+    virtual void AddToRecentFileList(LPCTSTR path);
+    int GetRecentFileCapacity() const; // 0 before LoadStdProfileSettings
+    const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+    void ParseCommandLine(CCommandLineInfo& info); // reads m_arguments
+    // Does what the command line asks; false when the program is to end without its loop.
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // The desktop's file dialog, over all files; false when the user cancels.
+    BOOL DoPromptFileName(CString& fileName, UINT titleId, BOOL open);
+    // The printer that printing and print preview use, as Print Setup and the Print dialog
+    // left it; at first the system's default printer.
+    AppPrinter& GetPrinter();
+
+    // Standard command handlers for message maps.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup(); // chooses the printer and the options that later printing uses
+    void OnAppExit();
+
+    CWnd* m_pMainWnd = nullptr;
+    CString m_pszAppName; // the application's name, for titles and settings
+    CString m_pszExeName; // the program file's name, without its folder
+    std::vector<CString>
+        m_arguments;    // the command line after the program name, our options removed
+    int m_exitCode = 0; // what ExitInstance returns
+    CString m_pszRegistryKey;
+    int m_nNumPreviewPages = 0;                   // pages print preview shows; 0 lets it choose
+    const CCommandLineInfo* m_pCmdInfo = nullptr; // during ProcessShellCommand
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    BOOL OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+
+private:
+    BOOL RunShellCommand(const CCommandLineInfo& info);
+    bool PrintDocumentFile(const CCommandLineInfo& info);
+    BOOL Succeeded(bool ok); // ok, or sets a failing exit status
+
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<AppPrinter> m_printer; // made when first used
+    bool m_bSaveSettings = true;           // false after Register or Unregister
+};
+
+CWinApp* AfxGetApp(); // the one application object, or null when there is none (tests)
+
+// The layer's entry point, which main calls.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,11 @@
+#include "dialog/DialogTemplate.h"
+
+#include "resource/Resources.h"
+
+const DialogTemplate* AfxFindDialogTemplate(UINT id) {
+    for (const DialogTemplate& dialog : afxResourceScript.dialogs) {
+        if (dialog.id == id)
+            return &dialog;
+    }
+    return nullptr;
+}

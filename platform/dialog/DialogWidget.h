@@ -1,0 +1,36 @@
+#pragma once
+// Internal: the window of a CDialog, built from a dialog template. Every control is a child
+// named "control" followed by its id ("control1001"), or "static" followed by its place in the
+// template (from 1) when its id is IDC_STATIC. Clicks on push buttons go to the owner as
+// WM_COMMAND with the button's id; Escape sends IDCANCEL and the close box WM_CLOSE.
+
+#include "dialog/DialogTemplate.h"
+#include "window/WindowBinding.h"
+
+#include <QDialog>
+
+class DialogWidget : public QDialog, public WindowBinding {
+public:
+    DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+
+    QWidget* control(int id) const;                 // null when the template has no such control
+    QSize baseUnits() const { return m_baseUnits; } // average character width and height
+    QRect toPixels(int x, int y, int cx, int cy) const;
+    void focusFirstTabStop();
+
+public:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeControl(const DialogControl& control, int order);
+    QWidget* makeButton(const DialogControl& control);
+    QWidget* makeEdit(const DialogControl& control);
+    QWidget* makeStatic(const DialogControl& control);
+    void sendCommand(int id);
+
+    QSize m_baseUnits;
+    QWidget* m_firstTabStop = nullptr;
+};

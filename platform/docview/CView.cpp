@@ -1,0 +1,184 @@
+#include "docview/CView.h"
+
+#include "app/CWinApp.h"
+#include "docview/CCreateContext.h"
+#include "docview/CDocument.h"
+#include "gdi/CPaintDC.h"
+#include "object/AfxRes.h"
+#include "print/AppPrinter.h"
+#include "print/CPrintInfo.h"
+#include "print/PreviewWidget.h"
+#include "resource/Resources.h"
+#include "window/AfxMessageBox.h"
+#include "window/CFrameWnd.h"
+#include "window/FrameWidget.h"
+#include "window/WindowWidget.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CView::~CView() {
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+    for (const QWidget* widget = GetSafeWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(WindowBinding::OwnerOf(widget)))
+            return frame;
+    }
+    return nullptr;
+}
+
+BOOL CView::Create(CWnd* parent, UINT, CCreateContext* context) {
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    auto* frameWidget = frame ? dynamic_cast<FrameWidget*>(frame->GetSafeWidget()) : nullptr;
+    CREATESTRUCT cs;
+    cs.style = WS_CHILD | WS_VISIBLE;
+    if (!frameWidget || !PreCreateWindow(cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    auto* widget = new WindowWidget(this, nullptr);
+    AttachWidget(widget);
+    frameWidget->SetClientWidget(widget);
+    if (context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(this);
+    if (WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A job whose last page is unknown has one page.
+void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
+    if (info && info->GetMaxPage() == CPrintInfo::kUnknownPage && info->m_nCurPage > 1)
+        info->m_bContinuePrinting = FALSE;
+}
+
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate();
+}
+
+void CView::OnPaint() {
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) {
+    OnDraw(dc);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return FALSE;
+    AppPrinter& printer = app->GetPrinter();
+    if (info->m_bPreview)
+        return TRUE;
+    if (info->m_bDirect) {
+        if (!printer.IsReady())
+            AfxMessageBox(AFX_IDP_NO_PRINTER, MB_ICONEXCLAMATION);
+        return printer.IsReady();
+    }
+    QPrintDialog dialog(&printer.Printer(), GetSafeWidget() ? GetSafeWidget()->window() : nullptr);
+    dialog.setMinMax(static_cast<int>(info->GetMinPage()), static_cast<int>(info->GetMaxPage()));
+    if (dialog.exec() != QDialog::Accepted)
+        return FALSE;
+    const QPrinter& chosen = printer.Printer();
+    if (chosen.printRange() == QPrinter::PageRange)
+        info->SetPageRange(static_cast<UINT>(chosen.fromPage()),
+                           static_cast<UINT>(chosen.toPage()));
+    return TRUE;
+}
+
+void CView::OnFilePrint() {
+    CPrintInfo info;
+    info.m_bDirect = GetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
+    CWinApp* app = AfxGetApp();
+    if (!app || !OnPreparePrinting(&info))
+        return;
+    AppPrinter& printer = app->GetPrinter();
+    if (!PrintPages(printer.Printer(), info)) {
+        CString message;
+        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT),
+                       printer.Destination().toUtf8().constData());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    }
+}
+
+void CView::OnFilePrintPreview() {
+    CWinApp* app = AfxGetApp();
+    CFrameWnd* frame = GetParentFrame();
+    auto* frameWidget = frame ? dynamic_cast<FrameWidget*>(frame->GetSafeWidget()) : nullptr;
+    if (!app || !frameWidget || frameWidget->cover()) // none, or one already showing
+        return;
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = TRUE;
+    info->m_nNumPreviewPages = static_cast<UINT>(app->m_nNumPreviewPages);
+    if (OnPreparePrinting(info.get()))
+        PreviewWidget::Open(*this, *frameWidget, app->GetPrinter().Printer(), std::move(info));
+}
+
+BOOL CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
+    CDC dc;
+    dc.m_bPrinting = TRUE;
+    dc.AttachDevice(&printer);
+    QPainter* painter = dc.GetPainter();
+    if (!painter)
+        return FALSE;
+    OnBeginPrinting(&dc, &info);
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage();
+         ++info.m_nCurPage) {
+        info.m_bContinuePrinting = TRUE;
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        if (info.m_nCurPage != info.GetFromPage())
+            printer.newPage();
+        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+        info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+        OnPrint(&dc, &info);
+    }
+    OnEndPrinting(&dc, &info);
+    return painter->end(); // a PDF file is written here
+}
+
+BOOL CView::OnCmdMsg(UINT id) {
+    return CWnd::OnCmdMsg(id) || (m_pDocument && m_pDocument->OnCmdMsg(id));
+}
+
+BOOL CView::OnUpdateCmdUI(CCmdUI* cmdUI) {
+    return CWnd::OnUpdateCmdUI(cmdUI) || (m_pDocument && m_pDocument->OnUpdateCmdUI(cmdUI));
+}
+
+void CView::AssertValid() const {
+    CWnd::AssertValid();
+}
+
+void CView::Dump(CDumpContext& dc) const {
+    CWnd::Dump(dc);
+}

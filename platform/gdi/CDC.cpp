@@ -1,0 +1,146 @@
+#include "gdi/CDC.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CFont.h"
+#include "object/QtText.h"
+
+#include <QApplication>
+#include <QCache>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStaticText>
+
+IMPLEMENT_DYNAMIC(CDC, CObject)
+
+namespace {
+
+QColor ToQColor(COLORREF color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+struct LaidOutText {
+    QFont font;
+    QStaticText text;
+};
+
+// Laying a text out is most of what drawing it costs, and windows draw the same texts on every
+// paint, so the layouts of the texts drawn lately are kept, each for the font it was made for.
+const QStaticText& LaidOut(const QString& text, const QFont& font) {
+    static QCache<QString, LaidOutText> cache(4096);
+    LaidOutText* entry = cache.object(text);
+    if (!entry || entry->font != font) {
+        entry = new LaidOutText{font, QStaticText(text)};
+        entry->text.setTextFormat(Qt::PlainText);
+        entry->text.prepare(QTransform(), font);
+        cache.insert(text, entry);
+    }
+    return entry->text;
+}
+
+} // namespace
+
+CDC::CDC() = default;
+
+CDC::~CDC() {
+    DetachDevice();
+}
+
+void CDC::AttachDevice(QPaintDevice* device) {
+    DetachDevice();
+    m_device = device;
+}
+
+void CDC::DetachDevice() {
+    m_painter.reset();
+    m_device = nullptr;
+}
+
+QPainter* CDC::GetPainter() {
+    if (!m_painter && m_device) {
+        m_painter = std::make_unique<QPainter>(m_device);
+        if (!m_painter->isActive()) {
+            m_painter.reset();
+            return nullptr;
+        }
+        ApplyFont();
+    }
+    return m_painter.get();
+}
+
+void CDC::ApplyFont() {
+    if (!m_painter)
+        return;
+    const QFont* font = m_font ? m_font->GetQFont() : nullptr;
+    m_painter->setFont(font ? *font : QApplication::font());
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    DetachDevice();
+    m_memory = true;
+    return TRUE;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* previous = m_font;
+    m_font = font;
+    ApplyFont();
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (!m_memory)
+        return nullptr;
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    DetachDevice();
+    m_device = bitmap ? bitmap->GetImage() : nullptr;
+    return previous;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    QPainter* painter = GetPainter();
+    if (!painter)
+        return FALSE;
+    const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
+    const QFontMetrics metrics = painter->fontMetrics();
+    // Text is drawn on an opaque white background, as a device context starts.
+    painter->fillRect(QRect(x, y, qRound(laidOut.size().width()), metrics.height()), Qt::white);
+    painter->setPen(ToQColor(m_textColor));
+    // On the baseline that drawText(x, y + ascent) would use.
+    const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
+    painter->drawStaticText(QPointF(x, top), laidOut);
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                 DWORD rasterOperation) {
+    if (rasterOperation != SRCCOPY || !source || !source->m_bitmap || !source->m_bitmap->GetImage())
+        return FALSE;
+    QPainter* painter = GetPainter();
+    if (!painter)
+        return FALSE;
+    painter->drawImage(QRect(x, y, width, height), *source->m_bitmap->GetImage(),
+                       QRect(xSource, ySource, width, height));
+    return TRUE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color);
+}
+int CDC::GetDeviceCaps(int index) const {
+    if (!m_device)
+        return 0;
+    switch (index) {
+    case HORZRES:
+        return m_device->width();
+    case VERTRES:
+        return m_device->height();
+    case LOGPIXELSX:
+        return m_device->logicalDpiX();
+    case LOGPIXELSY:
+        return m_device->logicalDpiY();
+    default:
+        return 0;
+    }
+}

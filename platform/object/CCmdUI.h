@@ -1,0 +1,42 @@
+#pragma once
+// The state of one command as the update pass asks for it: enabled and checked. The layer
+// applies the answer to every presentation of the command (menu item, toolbar button).
+
+#include "object/AfxTypes.h"
+
+#include <string>
+
+class CCmdUI {
+public:
+    explicit CCmdUI(UINT id) : m_nID(id) {}
+
+    void Enable(BOOL on = TRUE) {
+        m_enabled = on != FALSE;
+        m_answered = true;
+    }
+    void SetCheck(int check = 1) {
+        m_checked = check != 0;
+        m_checkSet = true;
+    }
+    // Renames the menu item; an empty text takes the item out of its menu.
+    void SetText(const char* text) {
+        m_text = text ? text : "";
+        m_textSet = true;
+    }
+
+    UINT m_nID;
+    bool enabled() const { return m_enabled; }
+    bool checked() const { return m_checked; }
+    bool answered() const { return m_answered; } // whether a handler set the enabled state
+    bool checkSet() const { return m_checkSet; }
+    bool textSet() const { return m_textSet; }
+    const std::string& text() const { return m_text; }
+
+private:
+    bool m_enabled = false;
+    bool m_checked = false;
+    bool m_answered = false;
+    bool m_checkSet = false;
+    bool m_textSet = false;
+    std::string m_text;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Internal: conversions between the layer's UTF-8 texts and Qt's.
+
+#include "object/CString.h"
+
+#include <QString>
+
+inline QString ToQString(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+inline QString ToQString(const CString& text) {
+    return QString::fromStdString(text.str());
+}
+inline CString FromQString(const QString& text) {
+    return CString(text.toStdString());
+}

@@ -1,0 +1,51 @@
+#include "window/AfxMessageBox.h"
+
+#include "app/CWinApp.h"
+#include "object/QtText.h"
+#include "resource/Resources.h"
+#include "window/CWnd.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & 0xF0) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+void ReportOnStandardError(CWinApp& app, LPCTSTR text) {
+    const QString line = ToQString(text).replace('\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+    app.m_exitCode = EXIT_FAILURE;
+}
+
+} // namespace
+
+int AfxMessageBox(LPCTSTR text, UINT type) {
+    CWinApp* app = AfxGetApp();
+    if (app && !app->ShowsWindow()) {
+        ReportOnStandardError(*app, text);
+        return IDOK;
+    }
+    CWnd* owner = AfxGetMainWnd();
+    QMessageBox box(IconOf(type), app ? ToQString(app->m_pszAppName) : QString(), ToQString(text),
+                    QMessageBox::Ok, owner ? owner->GetSafeWidget() : nullptr);
+    box.exec();
+    return IDOK;
+}
+
+int AfxMessageBox(UINT textId, UINT type) {
+    return AfxMessageBox(AfxLoadString(textId), type);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A message box over the main window, titled with the application's name; returns the button
+// pressed (IDOK). In a run that shows no window (printing from the command line) nobody could
+// close a box: the text goes to standard error as one line instead, and the run fails.
+
+#include "object/AfxTypes.h"
+
+inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_ICONSTOP = 0x0010;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONINFORMATION = 0x0040;
+
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK);
+int AfxMessageBox(UINT textId, UINT type = MB_OK);

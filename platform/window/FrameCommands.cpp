@@ -1,0 +1,212 @@
+#include "window/FrameCommands.h"
+
+#include "app/CWinApp.h"
+#include "object/AfxRes.h"
+#include "object/QtText.h"
+#include "resource/AcceleratorResource.h"
+#include "resource/MenuResource.h"
+#include "resource/Resources.h"
+#include "window/CFrameWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<FrameCommands*>& AllFrames() {
+    static std::vector<FrameCommands*> frames;
+    return frames;
+}
+
+// Starts an update pass after every input event, so states follow what the user did.
+class IdleWatcher : public QObject {
+public:
+    static void Install() {
+        static IdleWatcher* watcher = nullptr;
+        if (!watcher) {
+            watcher = new IdleWatcher;
+            watcher->setParent(qApp);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowActivate:
+        case QEvent::ApplicationStateChange:
+            FrameCommands::ScheduleAllUpdates();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+Qt::Key QtKey(UINT virtualKey) {
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return static_cast<Qt::Key>(virtualKey); // Qt's keys match ASCII there
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+        return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1));
+    switch (virtualKey) {
+    case VK_BACK:
+        return Qt::Key_Backspace;
+    case VK_INSERT:
+        return Qt::Key_Insert;
+    case VK_DELETE:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+QKeySequence KeySequence(const AcceleratorEntry& entry) {
+    Qt::KeyboardModifiers modifiers;
+    if (entry.modifiers & FSHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (entry.modifiers & FCONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (entry.modifiers & FALT)
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, QtKey(entry.key)));
+}
+
+} // namespace
+
+FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
+    : QObject(&window), m_frame(frame), m_window(window) {
+    AllFrames().push_back(this);
+    IdleWatcher::Install();
+}
+
+FrameCommands::~FrameCommands() {
+    std::erase(AllFrames(), this);
+}
+
+QAction* FrameCommands::Action(UINT id) {
+    if (auto found = m_actions.find(id); found != m_actions.end())
+        return found->second;
+    auto* action = new QAction(&m_window);
+    action->setObjectName(QStringLiteral("command%1").arg(id));
+    action->setData(id);
+    action->setIconVisibleInMenu(false);
+    const QString prompt = ToQString(AfxFindString(id));
+    action->setStatusTip(prompt.section('\n', 0, 0));
+    if (prompt.contains('\n'))
+        action->setToolTip(prompt.section('\n', 1));
+    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    m_window.addAction(action); // its shortcuts work wherever it is shown, or nowhere
+    m_actions.emplace(id, action);
+    return action;
+}
+
+void FrameCommands::LoadMenu(const MenuResource& menu) {
+    std::vector<QMenu*> popups;
+    for (const MenuEntry& entry : menu.entries) {
+        switch (entry.kind) {
+        case MenuEntryKind::Popup: {
+            QMenu* popup = popups.empty() ? m_window.menuBar()->addMenu(ToQString(entry.text))
+                                          : popups.back()->addMenu(ToQString(entry.text));
+            connect(popup, &QMenu::aboutToShow, this, &FrameCommands::UpdateActions);
+            popups.push_back(popup);
+            break;
+        }
+        case MenuEntryKind::Item: {
+            // The text keeps its "\t" part: Qt shows it as the shortcut, exactly as written.
+            QAction* action = Action(entry.id);
+            action->setText(ToQString(entry.text));
+            action->setEnabled(!(entry.flags & MF_GRAYED));
+            popups.back()->addAction(action);
+            if (entry.id == ID_FILE_MRU_FILE1)
+                AddRecentFileActions(*popups.back());
+            break;
+        }
+        case MenuEntryKind::Separator:
+            popups.back()->addSeparator();
+            break;
+        case MenuEntryKind::EndPopup:
+            popups.pop_back();
+            break;
+        }
+    }
+}
+
+// The recent-file placeholder stands for as many items as the list can hold; the update pass
+// names them and hides those beyond the list's end.
+void FrameCommands::AddRecentFileActions(QMenu& menu) {
+    const CWinApp* app = AfxGetApp();
+    const int capacity = app ? app->GetRecentFileCapacity() : 0;
+    for (int index = 1; index < capacity; ++index) {
+        QAction* action = Action(ID_FILE_MRU_FILE1 + static_cast<UINT>(index));
+        action->setVisible(false);
+        menu.addAction(action);
+    }
+}
+
+void FrameCommands::LoadAccelerators(const AcceleratorResource& table) {
+    for (const AcceleratorEntry& entry : table.entries) {
+        QAction* action = Action(entry.command);
+        QList<QKeySequence> shortcuts = action->shortcuts();
+        shortcuts.append(KeySequence(entry));
+        action->setShortcuts(shortcuts);
+    }
+}
+
+void FrameCommands::UpdateAction(UINT id, QAction& action) {
+    CCmdUI state(id);
+    const bool served = m_frame.OnUpdateCmdUI(&state);
+    action.setEnabled(served && state.enabled());
+    if (state.checkSet()) {
+        action.setCheckable(true);
+        action.setChecked(state.checked());
+    }
+    if (state.textSet()) {
+        action.setText(ToQString(state.text()));
+        action.setVisible(!state.text().empty());
+    }
+}
+
+void FrameCommands::UpdateActions() {
+    m_updatePending = false;
+    for (const auto& [id, action] : m_actions)
+        UpdateAction(id, *action);
+    m_frame.OnUpdateControlBars();
+}
+
+void FrameCommands::ScheduleUpdate() {
+    if (std::exchange(m_updatePending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_updatePending)
+            UpdateActions();
+    });
+}
+
+void FrameCommands::ScheduleAllUpdates() {
+    for (FrameCommands* frame : AllFrames())
+        frame->ScheduleUpdate();
+}
+
+void FrameCommands::Run(UINT id) {
+    CCmdUI state(id);
+    if (!m_frame.OnUpdateCmdUI(&state) || !state.enabled()) {
+        ScheduleUpdate(); // the action was out of date
+        return;
+    }
+    QPointer<FrameCommands> alive(this);
+    m_frame.OnCmdMsg(id);
+    if (alive)
+        ScheduleUpdate();
+}
