@@ -2,7 +2,7 @@
 // Mavrix's dialog templates, which its resource script lists, and the numbers of the Gauss
 // elimination dialog and its controls.
 
-#include "dialog/DialogTemplate.h"
+#include "resource/DialogTemplate.h"
 
 #include <span>
 

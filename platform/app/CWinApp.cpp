@@ -1,14 +1,14 @@
 #include "app/CWinApp.h"
 
+#include "app/AfxMessageBox.h"
 #include "app/CCommandLineInfo.h"
+#include "app/CRecentFileList.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
-#include "docview/CRecentFileList.h"
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "resource/Resources.h"
-#include "window/AfxMessageBox.h"
 #include "window/CWnd.h"
 
 #include <QApplication>
@@ -20,9 +20,9 @@
 #include <QSettings>
 #include <QWidget>
 
-IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
 ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnUpdateRecentFileMenu)
@@ -151,10 +151,6 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR path) {
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
     if (m_pRecentFileList)
         m_pRecentFileList->Add(path);
-}
-
-int CWinApp::GetRecentFileCapacity() const {
-    return m_pRecentFileList ? m_pRecentFileList->GetSize() : 0;
 }
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, BOOL open) {

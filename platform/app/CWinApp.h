@@ -4,8 +4,8 @@
 // ExitInstance. The layer's own options (--screenshot, --help, --version) are taken off the
 // command line before the program sees it.
 
-#include "object/CCmdTarget.h"
 #include "object/CString.h"
+#include "window/CWinThread.h"
 
 #include <memory>
 #include <vector>
@@ -17,14 +17,12 @@ class CDocument;
 class CRecentFileList;
 class CWnd;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
 public:
     explicit CWinApp(LPCTSTR appName = nullptr); // null: the name comes from string 57344
     ~CWinApp() override;
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance(); // makes the main window; false ends the program at once
     virtual int Run();           // the message loop; returns ExitInstance's result
@@ -54,7 +52,6 @@ public:
     // Opens path as the document of the first template; null after telling the user why.
     virtual CDocument* OpenDocumentFile(LPCTSTR path);
     virtual void AddToRecentFileList(LPCTSTR path);
-    int GetRecentFileCapacity() const; // 0 before LoadStdProfileSettings
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     void ParseCommandLine(CCommandLineInfo& info); // reads m_arguments
@@ -72,7 +69,6 @@ public:
     void OnFilePrintSetup(); // chooses the printer and the options that later printing uses
     void OnAppExit();
 
-    CWnd* m_pMainWnd = nullptr;
     CString m_pszAppName; // the application's name, for titles and settings
     CString m_pszExeName; // the program file's name, without its folder
     std::vector<CString>

@@ -1,7 +1,7 @@
 #include "dialog/CDialog.h"
 
-#include "app/CWinApp.h"
 #include "dialog/DialogWidget.h"
+#include "window/CWinThread.h"
 
 #include <QPointer>
 

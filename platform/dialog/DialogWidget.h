@@ -4,7 +4,7 @@
 // template (from 1) when its id is IDC_STATIC. Clicks on push buttons go to the owner as
 // WM_COMMAND with the button's id; Escape sends IDCANCEL and the close box WM_CLOSE.
 
-#include "dialog/DialogTemplate.h"
+#include "resource/DialogTemplate.h"
 #include "window/WindowBinding.h"
 
 #include <QDialog>

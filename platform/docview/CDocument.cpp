@@ -1,12 +1,12 @@
 #include "docview/CDocument.h"
 
+#include "app/AfxMessageBox.h"
 #include "app/CWinApp.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CView.h"
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
-#include "window/AfxMessageBox.h"
 #include "window/CFrameWnd.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "docview/CSingleDocTemplate.h"
 
+#include "app/AfxMessageBox.h"
 #include "app/CWinApp.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
 #include "object/AfxRes.h"
-#include "window/AfxMessageBox.h"
 #include "window/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)

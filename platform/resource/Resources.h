@@ -3,10 +3,10 @@
 // data tables; the layer loads strings, bitmaps, menus and the rest from it by number. Pictures
 // live in Qt's resource system and are named here by their ":/..." path.
 
-#include "dialog/DialogTemplate.h"
 #include "object/AfxTypes.h"
 #include "object/CString.h"
 #include "resource/AcceleratorResource.h"
+#include "resource/DialogTemplate.h"
 #include "resource/IconResource.h"
 #include "resource/MenuResource.h"
 #include "resource/ToolBarResource.h"

@@ -1,6 +1,5 @@
 #include "window/CFrameWnd.h"
 
-#include "app/CWinApp.h"
 #include "docview/CCreateContext.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
@@ -10,6 +9,7 @@
 #include "resource/MenuResource.h"
 #include "resource/Resources.h"
 #include "window/CControlBar.h"
+#include "window/CWinThread.h"
 #include "window/ClientWidget.h"
 #include "window/FrameCommands.h"
 #include "window/FrameWidget.h"
@@ -233,8 +233,8 @@ BOOL CFrameWnd::OnCmdMsg(UINT id) {
         return TRUE;
     if (CWnd::OnCmdMsg(id))
         return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id);
+    CWinThread* thread = AfxGetThread();
+    return thread && thread->OnCmdMsg(id);
 }
 
 BOOL CFrameWnd::OnUpdateCmdUI(CCmdUI* cmdUI) {
@@ -242,6 +242,6 @@ BOOL CFrameWnd::OnUpdateCmdUI(CCmdUI* cmdUI) {
         return TRUE;
     if (CWnd::OnUpdateCmdUI(cmdUI))
         return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnUpdateCmdUI(cmdUI);
+    CWinThread* thread = AfxGetThread();
+    return thread && thread->OnUpdateCmdUI(cmdUI);
 }

@@ -1,7 +1,7 @@
 #include "window/CWnd.h"
 
-#include "app/CWinApp.h"
 #include "object/QtText.h"
+#include "window/CWinThread.h"
 #include "window/WindowBinding.h"
 
 #include <QAbstractButton>
@@ -58,8 +58,8 @@ void CWnd::AttachWidget(QWidget* widget) {
 void CWnd::OnWidgetDestroyed() {
     WindowProc(WM_DESTROY);
     m_widget = nullptr;
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
+    if (CWinThread* thread = AfxGetThread(); thread && thread->m_pMainWnd == this) {
+        thread->m_pMainWnd = nullptr;
         QCoreApplication::quit();
     }
     PostNcDestroy();
@@ -144,9 +144,4 @@ void CWnd::GetWindowText(CString& text) const {
 
 CString CWnd::GetWindowText() const {
     return m_widget ? FromQString(WidgetText(*m_widget)) : CString();
-}
-
-CWnd* AfxGetMainWnd() {
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
 }

@@ -64,5 +64,3 @@ private:
 
     QWidget* m_widget = nullptr;
 };
-
-CWnd* AfxGetMainWnd();

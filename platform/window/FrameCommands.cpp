@@ -1,6 +1,5 @@
 #include "window/FrameCommands.h"
 
-#include "app/CWinApp.h"
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/AcceleratorResource.h"
@@ -143,13 +142,11 @@ void FrameCommands::LoadMenu(const MenuResource& menu) {
     }
 }
 
-// The recent-file placeholder stands for as many items as the list can hold; the update pass
-// names them and hides those beyond the list's end.
+// The recent-file placeholder stands for every recent-file command there is; the update pass
+// names those the list fills and hides the rest.
 void FrameCommands::AddRecentFileActions(QMenu& menu) {
-    const CWinApp* app = AfxGetApp();
-    const int capacity = app ? app->GetRecentFileCapacity() : 0;
-    for (int index = 1; index < capacity; ++index) {
-        QAction* action = Action(ID_FILE_MRU_FILE1 + static_cast<UINT>(index));
+    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
+        QAction* action = Action(id);
         action->setVisible(false);
         menu.addAction(action);
     }

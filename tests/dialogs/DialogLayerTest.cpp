@@ -2,7 +2,7 @@
 // keyboard, and access to controls by number. Mavrix's templates 100 and 103 serve as samples.
 
 #include "DialogDriver.h"
-#include "dialog/DialogTemplate.h"
+#include "resource/DialogTemplate.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

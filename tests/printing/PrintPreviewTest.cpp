@@ -5,8 +5,8 @@
 #include "MavrixTestSupport.h"
 
 #include "docview/CView.h"
-#include "print/PreviewWidget.h"
-#include "print/PrintPreviewBar.h"
+#include "docview/PreviewWidget.h"
+#include "docview/PrintPreviewBar.h"
 #include "window/FrameWidget.h"
 
 #include <QPointer>

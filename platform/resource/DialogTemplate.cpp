@@ -1,4 +1,4 @@
-#include "dialog/DialogTemplate.h"
+#include "resource/DialogTemplate.h"
 
 #include "resource/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "print/PrintPreviewBar.h"
+#include "docview/PrintPreviewBar.h"
 
 #include "object/AfxRes.h"
 #include "object/QtText.h"

@@ -1,10 +1,10 @@
-#include "print/PreviewWidget.h"
+#include "docview/PreviewWidget.h"
 
 #include "app/CWinApp.h"
 #include "docview/CView.h"
+#include "docview/PrintPreviewBar.h"
 #include "object/AfxRes.h"
 #include "print/CPrintInfo.h"
-#include "print/PrintPreviewBar.h"
 #include "window/CFrameWnd.h"
 #include "window/FrameWidget.h"
 

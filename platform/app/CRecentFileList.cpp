@@ -1,4 +1,4 @@
-#include "docview/CRecentFileList.h"
+#include "app/CRecentFileList.h"
 
 #include "app/CWinApp.h"
 #include "object/QtText.h"

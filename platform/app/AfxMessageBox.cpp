@@ -1,4 +1,4 @@
-#include "window/AfxMessageBox.h"
+#include "app/AfxMessageBox.h"
 
 #include "app/CWinApp.h"
 #include "object/QtText.h"
