@@ -43,11 +43,22 @@ PageLog $work/log/page_log
 Printcap $work/printcap
 SystemGroup root
 CONF
+# Only this socket reaches the server, so anyone who can open it may run it.
 cat >"$work/cupsd.conf" <<CONF
 Listen $work/cups.sock
 LogLevel info
 Browsing No
 PreserveJobHistory Yes
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 CONF
 socket=$work/cups.sock
 /usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" &
@@ -61,8 +72,9 @@ done
 
 export CUPS_SERVER=$socket
 for queue in Office PDF Closed; do
-    lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
-        skip "lpadmin could not add the queue $queue"
+    # lpadmin warns that drivers are deprecated; the queue works all the same.
+    added=$(lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>&1) ||
+        skip "lpadmin could not add the queue $queue: $added"
 done
 cupsreject Closed
 lpadmin -d Office
