@@ -34,9 +34,11 @@ const char* CCommandLineInfo::Synopsis() {
            "        -Embedding | -Automation | -dde]\n"
            "  (a switch may also begin with \"/\", as in /p; other arguments that begin\n"
            "  with \"/\" are file names)\n"
-           "  -p and -pt print FILE and end, showing no window. With PRINTER \"PDF\", or a\n"
-           "  PORT ending in \".pdf\", -pt writes a PDF file: PORT, or else FILE.pdf\n"
-           "  (FILE's name with \".pdf\" added).";
+           "  -p and -pt print FILE and end, showing no window. -pt prints on the print\n"
+           "  server's queue PRINTER whenever there is one, whatever PORT says. Only when\n"
+           "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:\n"
+           "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot\n"
+           "  be made is reported on standard error, and the exit status is 1.";
 }
 
 void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {

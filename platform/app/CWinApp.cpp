@@ -8,6 +8,7 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
+#include "print/PrintSetupDialog.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QSettings>
 #include <QWidget>
 
@@ -184,11 +184,8 @@ AppPrinter& CWinApp::GetPrinter() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPrintDialog dialog(&GetPrinter().Printer(), MainWidget());
-    dialog.setWindowTitle(ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)));
-    // Setup chooses the printer and its paper, not what to print.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.exec();
+    RunPrintSetupDialog(GetPrinter().Printer(), ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)),
+                        MainWidget());
 }
 
 void CWinApp::OnAppExit() {
@@ -286,7 +283,7 @@ bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
         AfxMessageBox(message, MB_ICONEXCLAMATION);
         return false;
     }
-    // A printing failure is told through AfxMessageBox, which here also fails the run.
+    // A failed or refused job is told through AfxMessageBox, which here also fails the run.
     m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "docview/PreviewWidget.h"
 #include "gdi/CPaintDC.h"
 #include "object/AfxRes.h"
+#include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "print/CPrintInfo.h"
 #include "resource/Resources.h"
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -104,7 +106,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
             AfxMessageBox(AFX_IDP_NO_PRINTER, MB_ICONEXCLAMATION);
         return printer.IsReady();
     }
-    QPrintDialog dialog(&printer.Printer(), GetSafeWidget() ? GetSafeWidget()->window() : nullptr);
+    // Each Print starts with the whole document, whatever range the last one chose.
+    QPrinter& asked = printer.Printer();
+    asked.setPrintRange(QPrinter::AllPages);
+    asked.setFromTo(0, 0);
+    QPrintDialog dialog(&asked, GetSafeWidget() ? GetSafeWidget()->window() : nullptr);
     dialog.setMinMax(static_cast<int>(info->GetMinPage()), static_cast<int>(info->GetMaxPage()));
     if (dialog.exec() != QDialog::Accepted)
         return FALSE;
@@ -115,6 +121,23 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     return TRUE;
 }
 
+CString CView::JobTitle() const {
+    if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
+        return m_pDocument->GetTitle();
+    return AfxLoadString(AFX_IDS_UNTITLED);
+}
+
+void CView::ReportPrintFailure(const QString& destination, const QString& why) {
+    CString message;
+    if (why.isEmpty())
+        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), destination.toUtf8().constData());
+    else
+        message.Format(AfxLoadString(AFX_IDP_PRINT_REFUSED), destination.toUtf8().constData(),
+                       why.toUtf8().constData());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+// Nothing counts as printed until the job is there: the file written or the server's job made.
 void CView::OnFilePrint() {
     CPrintInfo info;
     info.m_bDirect = GetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
@@ -122,11 +145,18 @@ void CView::OnFilePrint() {
     if (!app || !OnPreparePrinting(&info))
         return;
     AppPrinter& printer = app->GetPrinter();
-    if (!PrintPages(printer.Printer(), info)) {
-        CString message;
-        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT),
-                       printer.Destination().toUtf8().constData());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    printer.BeginJob(ToQString(JobTitle()));
+    switch (PrintPages(printer.Printer(), info)) {
+    case PrintResult::NoPage:
+        AfxMessageBox(AFX_IDP_NO_PAGES_CHOSEN, MB_ICONEXCLAMATION);
+        break;
+    case PrintResult::Failed:
+        ReportPrintFailure(printer.Destination(), {});
+        break;
+    case PrintResult::Printed:
+        if (!printer.JobMade())
+            ReportPrintFailure(printer.Destination(), printer.JobFailure());
+        break;
     }
 }
 
@@ -143,28 +173,37 @@ void CView::OnFilePrintPreview() {
         PreviewWidget::Open(*this, *frameWidget, app->GetPrinter().Printer(), std::move(info));
 }
 
-BOOL CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
+CView::PrintResult CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
     CDC dc;
     dc.m_bPrinting = TRUE;
     dc.AttachDevice(&printer);
-    QPainter* painter = dc.GetPainter();
-    if (!painter)
-        return FALSE;
+    QPainter* painter = nullptr;
+    bool cannotDraw = false;
     OnBeginPrinting(&dc, &info);
-    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage();
-         ++info.m_nCurPage) {
+    // Only pages of the document, whatever range was asked for; the view may learn its last
+    // page as it goes.
+    for (info.m_nCurPage = std::max(info.GetFromPage(), info.GetMinPage());
+         info.m_nCurPage <= std::min(info.GetToPage(), info.GetMaxPage()); ++info.m_nCurPage) {
         info.m_bContinuePrinting = TRUE;
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
-        if (info.m_nCurPage != info.GetFromPage())
+        if (painter) {
             printer.newPage();
+        } else if (!(painter = dc.GetPainter())) { // the job starts here
+            cannotDraw = true;
+            break;
+        }
         const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
         info.m_rectDraw = CRect(0, 0, page.width(), page.height());
         OnPrint(&dc, &info);
     }
     OnEndPrinting(&dc, &info);
-    return painter->end(); // a PDF file is written here
+    if (cannotDraw)
+        return PrintResult::Failed;
+    if (!painter)
+        return PrintResult::NoPage;
+    return painter->end() ? PrintResult::Printed : PrintResult::Failed; // a job goes out here
 }
 
 BOOL CView::OnCmdMsg(UINT id) {

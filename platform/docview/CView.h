@@ -14,6 +14,7 @@ class CDocument;
 class CFrameWnd;
 class CPrintInfo;
 class QPrinter;
+class QString;
 struct CCreateContext;
 
 class CView : public CWnd {
@@ -49,8 +50,10 @@ public:
     void OnFilePrintPreview();
 
     // For the layer: the pages of info drawn on printer, from OnBeginPrinting to
-    // OnEndPrinting; false when the printer cannot be drawn on.
-    BOOL PrintPages(QPrinter& printer, CPrintInfo& info);
+    // OnEndPrinting. The printer's job starts with the first page the view agrees to draw, so
+    // a range that holds no page of the document makes no job at all.
+    enum class PrintResult { Printed, NoPage, Failed }; // Failed: the printer cannot be drawn on
+    PrintResult PrintPages(QPrinter& printer, CPrintInfo& info);
 
     BOOL OnCmdMsg(UINT id) override;
     BOOL OnUpdateCmdUI(CCmdUI* cmdUI) override;
@@ -65,6 +68,8 @@ protected:
     void PostNcDestroy() override { delete this; }
 
 private:
+    CString JobTitle() const; // the document's title, which names print jobs
+    void ReportPrintFailure(const QString& destination, const QString& why);
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
 };

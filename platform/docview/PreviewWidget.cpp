@@ -25,6 +25,7 @@ PreviewWidget* PreviewWidget::Open(CView& view, FrameWidget& frame, QPrinter& pr
                                    std::unique_ptr<CPrintInfo> info) {
     auto* preview = new PreviewWidget(view, frame, printer, std::move(info));
     preview->HideFrameBars();
+    preview->SuspendFrameShortcuts();
     frame.SetCover(preview);
     preview->m_pages->setFocus();
     return preview;
@@ -60,6 +61,7 @@ void PreviewWidget::Close() {
         return;
     m_frame.SetCover(nullptr);
     RestoreFrameBars();
+    RestoreFrameShortcuts();
     if (m_viewWidget)
         m_viewWidget->setFocus();
     deleteLater(); // a button of the preview may be what called
@@ -147,4 +149,22 @@ void PreviewWidget::RestoreFrameBars() {
     }
     m_hiddenBars.clear();
     m_frame.menuBar()->setEnabled(true);
+}
+
+// The frame's accelerators wait until the preview closes; meanwhile only the bar's keys act.
+void PreviewWidget::SuspendFrameShortcuts() {
+    for (QAction* action : m_frame.actions()) {
+        if (!action->shortcuts().isEmpty()) {
+            m_suspendedShortcuts.emplace_back(action, action->shortcuts());
+            action->setShortcuts({});
+        }
+    }
+}
+
+void PreviewWidget::RestoreFrameShortcuts() {
+    for (const auto& [action, shortcuts] : m_suspendedShortcuts) {
+        if (action)
+            action->setShortcuts(shortcuts);
+    }
+    m_suspendedShortcuts.clear();
 }

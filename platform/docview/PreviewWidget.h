@@ -1,22 +1,27 @@
 #pragma once
 // Internal: print preview inside a frame, in place of its view: the preview bar above the
 // pages, which the view draws through its own printing (CView::PrintPages). While it shows, the
-// frame's toolbars are hidden and its menu bar is disabled, so the bar is the way on. Close
-// gives the place back to the view, brings the bars back and deletes the preview. The number of
-// pages shown side by side becomes the application's choice for later previews.
+// frame's toolbars are hidden, its menu bar is disabled and its accelerators wait, so the bar
+// and its keys are the way on. Close gives the place back to the view, brings the bars and
+// accelerators back and deletes the preview. The number of pages shown side by side becomes the
+// application's choice for later previews.
 
 #include "object/AfxTypes.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPrintInfo;
 class CView;
 class FrameWidget;
 class PrintPreviewBar;
+class QAction;
 class QPrinter;
 class QPrintPreviewWidget;
 class QToolBar;
@@ -42,6 +47,8 @@ private:
     void UpdateButtons();
     void HideFrameBars();
     void RestoreFrameBars();
+    void SuspendFrameShortcuts();
+    void RestoreFrameShortcuts();
 
     CView& m_view;
     QPointer<QWidget> m_viewWidget; // to tell whether the view is still there
@@ -54,4 +61,5 @@ private:
     double m_fitFactor = 1.0;
     bool m_closing = false;
     std::vector<QPointer<QToolBar>> m_hiddenBars;
+    std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> m_suspendedShortcuts;
 };

@@ -96,3 +96,5 @@ inline constexpr UINT AFX_IDP_UNREG_FAILURE = 61700;
 inline constexpr UINT AFX_IDP_NO_PRINTER = 61701;
 inline constexpr UINT AFX_IDP_NO_SUCH_PRINTER = 61702;
 inline constexpr UINT AFX_IDP_FAILED_TO_PRINT = 61703;
+inline constexpr UINT AFX_IDP_PRINT_REFUSED = 61704;
+inline constexpr UINT AFX_IDP_NO_PAGES_CHOSEN = 61705;

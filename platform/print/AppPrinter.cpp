@@ -1,5 +1,7 @@
 #include "print/AppPrinter.h"
 
+#include "print/PrintServerJob.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -49,15 +51,32 @@ QString AppPrinter::Destination() const {
 
 bool AppPrinter::Select(const QString& printerName, const QString& port,
                         const QString& documentPath) {
+    if (!QPrinterInfo::printerInfo(printerName).isNull()) {
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        m_printer->setPrinterName(printerName);
+        return true;
+    }
     if (printerName == QLatin1String("PDF") || NamesPdfFile(port)) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(
             NamesPdfFile(port) ? port : QFileInfo(documentPath).absoluteFilePath() + ".pdf");
         return true;
     }
-    if (QPrinterInfo::printerInfo(printerName).isNull())
-        return false;
-    m_printer->setOutputFormat(QPrinter::NativeFormat);
-    m_printer->setPrinterName(printerName);
-    return true;
+    return false;
+}
+
+void AppPrinter::BeginJob(const QString& title) {
+    m_printer->setDocName(title);
+    m_serverJob.reset();
+    if (m_printer->outputFormat() == QPrinter::NativeFormat)
+        m_serverJob = std::make_unique<PrintServerJob>(m_printer->printerName());
+}
+
+// A PDF file is written once the painter ends without error.
+bool AppPrinter::JobMade() {
+    return !m_serverJob || m_serverJob->Made(m_printer->docName());
+}
+
+QString AppPrinter::JobFailure() const {
+    return m_serverJob ? m_serverJob->Failure() : QString();
 }

@@ -1,6 +1,7 @@
 // /p and /pt run as the program is run: no display, no window, a PDF file or a one-line
 // message on standard error with a failing status.
 
+#include "MavrixRun.h"
 #include "PdfText.h"
 
 #include "DemonstrationTexts.h"
@@ -11,37 +12,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
-
-struct ProgramRun {
-    bool ended = false; // by itself, in time
-    int exitCode = -1;
-    QString standardError;
-};
-
-// The program as a user starts it from a shell without a display.
-ProgramRun RunMavrix(const QStringList& arguments, const QString& directory) {
-    QProcess program;
-    program.setWorkingDirectory(directory);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    program.setProcessEnvironment(environment);
-    program.start(MAVRIX_PROGRAM, arguments);
-    ProgramRun run;
-    run.ended = program.waitForFinished(60000);
-    if (!run.ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.standardError = QString::fromUtf8(program.readAllStandardError());
-    return run;
-}
 
 // The view's texts split into words, as pdftotext finds them, with the item each begins.
 struct ExpectedWord {
@@ -158,9 +132,7 @@ TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
     const ProgramRun run = RunMavrix(row.arguments, m_dir.path());
     ASSERT_TRUE(run.ended) << "the program did not end by itself";
     EXPECT_NE(run.exitCode, 0);
-    const QStringList lines =
-        run.standardError.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^mavrix: "));
-    EXPECT_EQ(lines, QStringList{QString("mavrix: ") + row.message})
+    EXPECT_EQ(run.Messages(), QStringList{QString("mavrix: ") + row.message})
         << run.standardError.toStdString();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }

@@ -1,16 +1,20 @@
 // Print, Print Setup and direct printing from Mavrix's main window: Print asks through the
-// print dialog, direct printing does not, and the printer chosen in Print Setup is the one later
-// printing uses.
+// print dialog and starts with the whole document, direct printing does not ask, and the
+// printer chosen in Print Setup, which prints nothing itself, is the one later printing uses.
 
 #include "MavrixTestSupport.h"
 
 #include "PdfText.h"
 #include "object/QtText.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -75,6 +79,48 @@ TEST_F(PrintCommandsTest, PrintSetupChoosesThePrinterThatDirectPrintingUses) {
     });
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     EXPECT_FALSE(asked);
+    EXPECT_EQ(ReadPdfText(file).pages, 1);
+}
+
+TEST_F(PrintCommandsTest, PrintSetupOffersOnlyOkAndCancel) {
+    Start();
+    QStringList buttons;
+    WhenModalShows([&buttons](QWidget& modal) {
+        for (QAbstractButton* button : modal.findChild<QDialogButtonBox*>()->buttons()) {
+            if (button->isVisible())
+                buttons << button->text();
+        }
+        static_cast<QDialog&>(modal).accept();
+    });
+    Action(ID_FILE_PRINT_SETUP)->trigger();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "OK"}));
+}
+
+TEST_F(PrintCommandsTest, ARangeWithoutPagesPrintsNothingAndTheNextPrintTakesAll) {
+    Start();
+    const QString file = m_dir.filePath("range.pdf");
+    QString message;
+    WhenModalShows([file, &message](QWidget& modal) {
+        modal.findChild<QRadioButton*>("printRange")->setChecked(true);
+        modal.findChild<QSpinBox*>("from")->setValue(2);
+        modal.findChild<QSpinBox*>("to")->setValue(3);
+        modal.findChild<QLineEdit*>("filename")->setText(file);
+        static_cast<QDialog&>(modal).accept();
+        ReadNextMessage(message);
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    EXPECT_EQ(message, "The pages chosen are not in the document, so nothing was printed.");
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    bool wholeDocument = false;
+    WhenModalShows([file, &wholeDocument](QWidget& modal) {
+        wholeDocument = modal.findChild<QRadioButton*>("printAll")->isChecked();
+        modal.findChild<QLineEdit*>("filename")->setText(file);
+        static_cast<QDialog&>(modal).accept();
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    EXPECT_TRUE(wholeDocument);
     EXPECT_EQ(ReadPdfText(file).pages, 1);
 }
 

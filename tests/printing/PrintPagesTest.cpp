@@ -1,6 +1,6 @@
 // The print path of a view, page by page: the calls in their order, one page while the last
-// page is unknown, the range asked for otherwise, and a printing device context on the printer
-// at the screen's resolution.
+// page is unknown, the range asked for otherwise, no job at all for a range without pages, and
+// a printing device context on the printer at the screen's resolution.
 
 #include "PdfText.h"
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
@@ -74,29 +75,36 @@ TEST_P(PrintPagesTest, RunsThePagesBetweenBeginAndEnd) {
     info.m_bDirect = TRUE;
     ASSERT_TRUE(view.OnPreparePrinting(&info));
     info.SetPageRange(row.from, row.to);
-    ASSERT_TRUE(view.PrintPages(printer.Printer(), info));
+    const int pages = static_cast<int>(row.calls.size()) - 3;
+    EXPECT_EQ(view.PrintPages(printer.Printer(), info),
+              pages > 0 ? CView::PrintResult::Printed : CView::PrintResult::NoPage);
 
     EXPECT_EQ(view.m_calls, row.calls);
-    EXPECT_TRUE(view.m_printing);
-    EXPECT_EQ(view.m_dpi, qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
-    EXPECT_EQ(ReadPdfText(dir.filePath("pages.pdf")).pages, static_cast<int>(row.calls.size()) - 3);
+    if (pages > 0) {
+        EXPECT_TRUE(view.m_printing);
+        EXPECT_EQ(view.m_dpi, qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    }
+    EXPECT_EQ(QFileInfo::exists(dir.filePath("pages.pdf")), pages > 0);
+    EXPECT_EQ(ReadPdfText(dir.filePath("pages.pdf")).pages, pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrintPagesTest,
     testing::Values(PageRun{CPrintInfo::kUnknownPage, 0, 0, {"prepare", "begin", "page 1", "end"}},
                     PageRun{3, 0, 0, {"prepare", "begin", "page 1", "page 2", "page 3", "end"}},
-                    PageRun{5, 2, 3, {"prepare", "begin", "page 2", "page 3", "end"}}),
+                    PageRun{5, 2, 3, {"prepare", "begin", "page 2", "page 3", "end"}},
+                    PageRun{CPrintInfo::kUnknownPage, 2, 3, {"prepare", "begin", "end"}},
+                    PageRun{3, 4, 5, {"prepare", "begin", "end"}}),
     [](const auto& row) { return "Row" + std::to_string(row.index); });
 
-TEST(PrintPagesOnNoPrinterTest, FailsBeforeDrawing) {
+TEST(PrintPagesOnNoPrinterTest, FailsBeforeDrawingAPage) {
     QPrinter nowhere; // no print server, no file: nothing can be drawn on it
     if (!nowhere.printerName().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     RecordingView view(CPrintInfo::kUnknownPage);
     CPrintInfo info;
-    EXPECT_FALSE(view.PrintPages(nowhere, info));
-    EXPECT_TRUE(view.m_calls.empty());
+    EXPECT_EQ(view.PrintPages(nowhere, info), CView::PrintResult::Failed);
+    EXPECT_EQ(view.m_calls, (std::vector<std::string>{"begin", "end"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Print preview in Mavrix's main window: in place of the view with its own bar, the frame's
-// toolbar and menu out of the way, Close bringing the same view back, the page count kept in
-// the settings only once chosen.
+// toolbar, menu and accelerators out of the way, Close bringing the same view back, the page
+// count kept in the settings only once chosen.
 
 #include "MavrixTestSupport.h"
 
@@ -81,6 +81,27 @@ TEST_F(PrintPreviewTest, EscapeClosesIt) {
     QTest::keyClick(&preview->Pages(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }));
     EXPECT_FALSE(ViewWidget()->isHidden());
+}
+
+TEST_F(PrintPreviewTest, TheWindowsAcceleratorsWaitUntilItCloses) {
+    Start();
+    Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    int dialogs = 0;
+    WhenModalShows([&dialogs](QWidget& modal) {
+        ++dialogs;
+        static_cast<QDialog&>(modal).reject();
+    });
+    QPointer<PreviewWidget> preview = OpenPreview();
+    ASSERT_FALSE(preview.isNull());
+    QTest::keyClick(&preview->Pages(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(preview.isNull());
+
+    ASSERT_TRUE(Close(preview));
+    QTest::keyClick(ViewWidget(), Qt::Key_P, Qt::ControlModifier); // the print dialog again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs == 1; }));
 }
 
 TEST_F(PrintPreviewTest, ButtonsFollowThePagesAndTheZoom) {
