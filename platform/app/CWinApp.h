@@ -78,6 +78,9 @@ public:
     std::vector<CString>
         m_arguments;    // the command line after the program name, our options removed
     int m_exitCode = 0; // what ExitInstance returns
+    // Nobody is there to answer a message box: the run renders its window into a picture or runs
+    // on a platform with no screen. Set by the layer's main; messages then go to standard error.
+    bool m_bUnattended = false;
     CString m_pszRegistryKey;
     int m_nNumPreviewPages = 0;                   // pages print preview shows; 0 lets it choose
     const CCommandLineInfo* m_pCmdInfo = nullptr; // during ProcessShellCommand
