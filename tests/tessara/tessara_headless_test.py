@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
-reporting bad cell files on standard error on the way; without it the program says in one line
-what to do and exits 1; --help prints the usage.
+reporting bad cell files on standard error on the way, even a cell file that is a link to an
+endless device; without it the program says in one line what to do and exits 1, and so it does
+when the X display cannot be reached; --help prints the usage.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 
 
-def run(program, cwd, *args):
+def run(program, cwd, *args, **variables):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME")}
     env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+    env.update(variables)
     return subprocess.run([program, *args], cwd=cwd, env=env, capture_output=True, text=True,
                           timeout=60)
 
@@ -53,6 +56,22 @@ def main():
         for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
             expect(f"tessara: {name}: cannot open" in result.stderr, f"{name} not reported",
                    result)
+
+        endless = os.path.join(scratch, "endless")
+        os.mkdir(endless)
+        for name in ("tessaraCoc.in", "tessaraHome.in"):
+            shutil.copy(os.path.join(examples, name), endless)
+        os.symlink("/dev/zero", os.path.join(endless, "tessaraAdj.in"))
+        result = run(program, endless, "--screenshot", picture)
+        expect(result.returncode == 0, "--screenshot with /dev/zero as a cell file failed", result)
+        expect('tessara: tessaraAdj.in:1: expected an integer, found "\\x00' in result.stderr,
+               "/dev/zero not reported", result)
+
+        if not os.path.exists("/tmp/.X11-unix/X87"):  # else a server serves it here
+            result = run(program, examples, DISPLAY=":87", QT_QPA_PLATFORM="xcb")
+            expect(result.returncode == 1 and
+                   result.stderr == "tessara: cannot connect to the X display :87\n",
+                   "an unreachable display should be named in one line", result)
 
         result = run(program, examples)
         lines = result.stderr.strip().splitlines()
