@@ -47,7 +47,7 @@ def main():
         result = run(program, examples, "--screenshot", picture)
         expect(result.returncode == 0, "--screenshot failed", result)
         expect(png_size(picture) == (800, 660), f"the picture is {png_size(picture)}", result)
-        expect("tessara:" not in result.stderr, "the examples were reported as bad", result)
+        expect(result.stderr == "", "good cell files leave standard error empty", result)
 
         empty = os.path.join(scratch, "empty")
         os.mkdir(empty)
