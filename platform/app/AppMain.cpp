@@ -56,12 +56,15 @@ bool HasDisplay() {
 }
 
 void PrintUsage(const CWinApp& app) {
-    std::printf("Usage: %s [--screenshot FILE.png] %s\n"
+    const std::string synopsis = app.GetCommandLineSynopsis();
+    std::printf("Usage: %s [--screenshot FILE.png]%s%s\n"
                 "  --screenshot FILE.png  render the main window into FILE.png and exit\n"
                 "                         (needs no display)\n"
                 "  --help                 show this help and exit\n"
-                "  --version              show the version and exit\n",
-                app.m_pszExeName.str().c_str(), app.GetCommandLineSynopsis());
+                "  --version              show the version and exit\n"
+                "%s",
+                app.m_pszExeName.str().c_str(), synopsis.empty() ? "" : " ", synopsis.c_str(),
+                app.GetHelpNotes());
 }
 
 // Paints the main window as it would show on screen into a PNG file.

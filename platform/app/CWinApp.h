@@ -31,6 +31,8 @@ public:
     virtual int ExitInstance();  // returns the process's exit status
     // The program's own arguments, for --help: e.g. "[FILE]".
     virtual const char* GetCommandLineSynopsis() const { return ""; }
+    // Lines --help prints after the options, each ending in a newline: e.g. the files it reads.
+    virtual const char* GetHelpNotes() const { return ""; }
     // False for a run that shows no window, such as printing from the command line (/p, /pt)
     // in a program that offers it: such a run needs no display, and its messages go to
     // standard error. Asked before InitInstance, from m_arguments.

@@ -2,7 +2,7 @@
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
 reporting bad cell files on standard error on the way, even a cell file that is a link to an
 endless device; without it the program says in one line what to do and exits 1, and so it does
-when the X display cannot be reached; --help prints the usage.
+when the X display cannot be reached; --help prints the usage and names the cell files.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
@@ -80,6 +80,10 @@ def main():
 
         result = run(program, examples, "--help")
         expect(result.returncode == 0 and "--screenshot" in result.stdout, "--help", result)
+        for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
+            expect(name in result.stdout, f"--help does not name {name}", result)
+        expect(all(line == line.rstrip() for line in result.stdout.splitlines()),
+               "--help ends a line with white space", result)
 
 
 if __name__ == "__main__":
