@@ -12,3 +12,8 @@ BOOL CTessaraApp::InitInstance() {
     m_pMainWnd->UpdateWindow();
     return TRUE;
 }
+
+const char* CTessaraApp::GetHelpNotes() const {
+    return "Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and\n"
+           "tessaraHome.in (where each channel is written) from the current directory.\n";
+}

@@ -9,4 +9,5 @@ public:
     ~CTessaraApp() override;
 
     BOOL InitInstance() override;
+    const char* GetHelpNotes() const override;
 };

@@ -25,10 +25,9 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
-void ReportOnStandardError(CWinApp& app, LPCTSTR text) {
+void ReportOnStandardError(const CWinApp& app, LPCTSTR text) {
     const QString line = ToQString(text).replace('\n', ' ');
     std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
-    app.m_exitCode = EXIT_FAILURE;
 }
 
 } // namespace
@@ -37,7 +36,12 @@ int AfxMessageBox(LPCTSTR text, UINT type) {
     CWinApp* app = AfxGetApp();
     if (app && !app->ShowsWindow()) {
         ReportOnStandardError(*app, text);
+        app->m_exitCode = EXIT_FAILURE;
         return IDOK;
+    }
+    if (app && app->m_bUnattended) {
+        ReportOnStandardError(*app, text);
+        return IDOK; // the default button of every box this layer shows
     }
     CWnd* owner = AfxGetMainWnd();
     QMessageBox box(IconOf(type), app ? ToQString(app->m_pszAppName) : QString(), ToQString(text),

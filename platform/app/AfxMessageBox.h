@@ -1,7 +1,9 @@
 #pragma once
 // A message box over the main window, titled with the application's name; returns the button
-// pressed (IDOK). In a run that shows no window (printing from the command line) nobody could
-// close a box: the text goes to standard error as one line instead, and the run fails.
+// pressed (IDOK). Where nobody could close a box, the text goes to standard error as one line
+// instead and the box's default answer is taken: in a run that shows no window (printing from
+// the command line), which then fails, and in an unattended run (a screenshot, or no screen),
+// whose status is left to the code that asked.
 
 #include "object/AfxTypes.h"
 

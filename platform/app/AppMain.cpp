@@ -2,6 +2,7 @@
 // application object's start, loop and end.
 
 #include "app/CWinApp.h"
+#include "app/DisplayCheck.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -55,12 +56,15 @@ bool HasDisplay() {
 }
 
 void PrintUsage(const CWinApp& app) {
-    std::printf("Usage: %s [--screenshot FILE.png] %s\n"
+    const std::string synopsis = app.GetCommandLineSynopsis();
+    std::printf("Usage: %s [--screenshot FILE.png]%s%s\n"
                 "  --screenshot FILE.png  render the main window into FILE.png and exit\n"
                 "                         (needs no display)\n"
                 "  --help                 show this help and exit\n"
-                "  --version              show the version and exit\n",
-                app.m_pszExeName.str().c_str(), app.GetCommandLineSynopsis());
+                "  --version              show the version and exit\n"
+                "%s",
+                app.m_pszExeName.str().c_str(), synopsis.empty() ? "" : " ", synopsis.c_str(),
+                app.GetHelpNotes());
 }
 
 // Paints the main window as it would show on screen into a PNG file.
@@ -116,11 +120,17 @@ int AfxWinMain(int argc, char** argv) {
                      exe, exe);
         return EXIT_FAILURE;
     }
+    if (const std::optional<std::string> display = UnreachableDisplay()) {
+        std::fprintf(stderr, "%s: cannot connect to the X display %s\n", exe, display->c_str());
+        return EXIT_FAILURE;
+    }
 
     // Qt sees only the program name: every other argument belongs to the program.
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
+    app->m_bUnattended =
+        options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";
 
     if (!app->InitInstance()) {
         // A window made for a job done without the loop, such as printing, goes now.
@@ -132,7 +142,8 @@ int AfxWinMain(int argc, char** argv) {
         const bool saved = SaveScreenshot(*app, *options.screenshot);
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
-        app->m_exitCode = saved ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (!saved)
+            app->m_exitCode = EXIT_FAILURE;
         return app->ExitInstance();
     }
     return app->Run();

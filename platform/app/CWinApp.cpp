@@ -259,7 +259,7 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
         return FALSE;
     case CCommandLineInfo::AppUnregister: {
         m_bSaveSettings = false;
-        const BOOL removed = UnregisterSettings();
+        const BOOL removed = Succeeded(UnregisterSettings());
         if (!info.m_bRunEmbedded)
             AfxMessageBox(removed ? AFX_IDP_UNREG_DONE : AFX_IDP_UNREG_FAILURE);
         return FALSE;

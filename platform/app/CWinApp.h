@@ -29,6 +29,8 @@ public:
     virtual int ExitInstance();  // returns the process's exit status
     // The program's own arguments, for --help: e.g. "[FILE]".
     virtual const char* GetCommandLineSynopsis() const { return ""; }
+    // Lines --help prints after the options, each ending in a newline: e.g. the files it reads.
+    virtual const char* GetHelpNotes() const { return ""; }
     // False for a run that shows no window, such as printing from the command line (/p, /pt)
     // in a program that offers it: such a run needs no display, and its messages go to
     // standard error. Asked before InitInstance, from m_arguments.
@@ -74,6 +76,9 @@ public:
     std::vector<CString>
         m_arguments;    // the command line after the program name, our options removed
     int m_exitCode = 0; // what ExitInstance returns
+    // Nobody is there to answer a message box: the run renders its window into a picture or runs
+    // on a platform with no screen. Set by the layer's main; messages then go to standard error.
+    bool m_bUnattended = false;
     CString m_pszRegistryKey;
     int m_nNumPreviewPages = 0;                   // pages print preview shows; 0 lets it choose
     const CCommandLineInfo* m_pCmdInfo = nullptr; // during ProcessShellCommand

@@ -38,6 +38,19 @@ const QStaticText& LaidOut(const QString& text, const QFont& font) {
     return entry->text;
 }
 
+// Whether a box at (x, y) of the given size reaches into the part of the device the painter can
+// draw on. In double, which holds every int sum exactly: positions near the ends of int must not
+// overflow, and a box that wraps around would erase a band of what is drawn.
+bool ReachesDevice(const QPainter& painter, int x, int y, int width, int height) {
+    const QPaintDevice* device = painter.device();
+    const QRectF visible = painter.worldTransform().inverted().mapRect(
+        QRectF(0, 0, device->width(), device->height()));
+    const double left = x;
+    const double top = y;
+    return left < visible.right() && left + width > visible.left() && top < visible.bottom() &&
+           top + height > visible.top();
+}
+
 } // namespace
 
 CDC::CDC() = default;
@@ -104,8 +117,12 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
         return FALSE;
     const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
+    const int width = qRound(laidOut.size().width());
+    // Far outside, nothing is drawn; inside, x and y are near the device and sums stay small.
+    if (!ReachesDevice(*painter, x, y, width, metrics.height()))
+        return TRUE;
     // Text is drawn on an opaque white background, as a device context starts.
-    painter->fillRect(QRect(x, y, qRound(laidOut.size().width()), metrics.height()), Qt::white);
+    painter->fillRect(QRect(x, y, width, metrics.height()), Qt::white);
     painter->setPen(ToQColor(m_textColor));
     // On the baseline that drawText(x, y + ascent) would use.
     const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();

@@ -11,6 +11,10 @@ FrameWidget::FrameWidget(CWnd* owner) : WindowBinding(owner), m_edge(new QFrame(
                                m_edge->frameWidth());
     layout->setSpacing(0);
     setCentralWidget(m_edge);
+    // A frame window can be sized freely, as small as the user likes; the bars and the client
+    // area are clipped. Left to its default, the layout would also push its minimum size onto the
+    // window each time it is shown, which platforms without size hints (offscreen) complain of.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 void FrameWidget::SetClientWidget(QWidget* client) {

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 
 namespace {
@@ -61,44 +60,39 @@ std::vector<std::string> ReadWith(std::span<Cell, kTableSize> table, IntegerScan
     return diagnostics;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
+// A scanner over the named file, or one that reports why it could not be opened.
+IntegerScanner ScanFile(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    if (!file)
+        return IntegerScanner::Failed(name,
+                                      "cannot open: " + std::generic_category().message(errno));
+    return IntegerScanner(name, file);
 }
 
-// The whole file, or a scanner that reports why it could not be had.
-IntegerScanner ScanFile(const char* name, std::string& text) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "r"));
-    if (!file)
-        return IntegerScanner::Failed(name, "cannot open: " + ErrorText(errno));
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, got);
-    if (std::ferror(file.get()))
-        return IntegerScanner::Failed(name, "cannot read: " + ErrorText(errno));
-    return IntegerScanner(name, text);
+// The text read as a stream, the same way as a file. A stream over memory never writes to it.
+IntegerScanner ScanText(const char* name, std::string_view text) {
+    static char empty = 0;
+    void* data = text.empty() ? &empty : const_cast<char*>(text.data());
+    std::FILE* stream = fmemopen(data, text.size(), "r");
+    if (!stream)
+        return IntegerScanner::Failed(name,
+                                      "cannot read: " + std::generic_category().message(errno));
+    return IntegerScanner(name, stream);
 }
 
 } // namespace
 
 std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table) {
-    std::string adjacencyText;
-    std::string coChannelText;
-    std::string homeText;
-    IntegerScanner adjacency = ScanFile(kAdjacencyFileName, adjacencyText);
-    IntegerScanner coChannel = ScanFile(kCoChannelFileName, coChannelText);
-    IntegerScanner home = ScanFile(kHomeFileName, homeText);
+    IntegerScanner adjacency = ScanFile(kAdjacencyFileName);
+    IntegerScanner coChannel = ScanFile(kCoChannelFileName);
+    IntegerScanner home = ScanFile(kHomeFileName);
     return ReadWith(table, adjacency, coChannel, home);
 }
 
 std::vector<std::string> ReadCellTableFrom(std::span<Cell, kTableSize> table,
                                            const CellFileTexts& texts) {
-    IntegerScanner adjacency(kAdjacencyFileName, texts.adjacency);
-    IntegerScanner coChannel(kCoChannelFileName, texts.coChannel);
-    IntegerScanner home(kHomeFileName, texts.home);
+    IntegerScanner adjacency = ScanText(kAdjacencyFileName, texts.adjacency);
+    IntegerScanner coChannel = ScanText(kCoChannelFileName, texts.coChannel);
+    IntegerScanner home = ScanText(kHomeFileName, texts.home);
     return ReadWith(table, adjacency, coChannel, home);
 }

@@ -24,6 +24,8 @@ struct CellFileTexts {
 };
 
 // Reads the three files from the current directory into cells 1 to 19; record 0 is untouched.
+// Each file is read as a stream, no further than its last integer needed, so a pipe whose writer
+// keeps it open or a device that never ends serves as well as a plain file.
 // Returns the diagnostics in file order, empty when every file held what is needed.
 std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table);
 

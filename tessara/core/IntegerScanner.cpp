@@ -1,13 +1,13 @@
 #include "IntegerScanner.h"
 
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <system_error>
 
 namespace {
 
 // The whitespace of the C locale, which is what "%d" skips.
-bool IsSpace(char c) {
+bool IsSpace(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -27,9 +27,8 @@ bool IsIntegerSyntax(std::string_view token) {
 
 // The token as it can be shown in one line of a diagnostic: shortened, control bytes escaped.
 std::string Quoted(std::string_view token) {
-    constexpr std::size_t kShown = 40;
     std::string text = "\"";
-    for (char c : token.substr(0, kShown)) {
+    for (char c : token.substr(0, IntegerScanner::kLongestToken)) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
             char escaped[8];
@@ -39,37 +38,40 @@ std::string Quoted(std::string_view token) {
             text += c;
         }
     }
-    text += token.size() > kShown ? "...\"" : "\"";
+    text += token.size() > IntegerScanner::kLongestToken ? "...\"" : "\"";
     return text;
 }
 
 } // namespace
 
-IntegerScanner::IntegerScanner(std::string fileName, std::string_view text)
-    : fileName_(std::move(fileName)), text_(text) {}
+IntegerScanner::IntegerScanner(std::string fileName, std::FILE* file)
+    : fileName_(std::move(fileName)), file_(file) {}
 
 IntegerScanner IntegerScanner::Failed(std::string fileName, const std::string& problem) {
-    IntegerScanner scanner(std::move(fileName), {});
+    IntegerScanner scanner(std::move(fileName), nullptr);
     scanner.problem_ = scanner.fileName_ + ": " + problem;
     return scanner;
 }
 
 std::optional<std::int32_t> IntegerScanner::Next() {
+    if (!problem_.empty() || !file_)
+        return std::nullopt;
+    const int first = SkipWhitespace();
+    if (first == EOF)
+        return std::nullopt;
+    const int line = line_;
+    const std::string token = TakeToken(first);
     if (!problem_.empty())
         return std::nullopt;
-    SkipWhitespace();
-    if (position_ == text_.size())
-        return std::nullopt;
-    std::string_view token = TakeToken();
     if (!IsIntegerSyntax(token)) {
-        Fail("expected an integer, found " + Quoted(token));
+        Fail(line, "expected an integer, found " + Quoted(token));
         return std::nullopt;
     }
-    std::string_view digits = token.front() == '+' ? token.substr(1) : token;
+    std::string_view digits = token.front() == '+' ? std::string_view(token).substr(1) : token;
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc()) {
-        Fail("integer out of range: " + Quoted(token));
+    if (error != std::errc() || token.size() > kLongestToken) {
+        Fail(line, "integer out of range: " + Quoted(token));
         return std::nullopt;
     }
     ++count_;
@@ -85,21 +87,40 @@ std::string IntegerScanner::Diagnostic(int expected) const {
     return {};
 }
 
-void IntegerScanner::SkipWhitespace() {
-    while (position_ < text_.size() && IsSpace(text_[position_])) {
-        if (text_[position_] == '\n')
-            ++line_;
-        ++position_;
+int IntegerScanner::Get() {
+    const int byte = std::getc(file_.get());
+    if (byte == EOF && std::ferror(file_.get()) && problem_.empty())
+        problem_ = fileName_ + ": cannot read: " + std::generic_category().message(errno);
+    CountLine(byte);
+    return byte;
+}
+
+int IntegerScanner::SkipWhitespace() {
+    int byte = Get();
+    while (IsSpace(byte))
+        byte = Get();
+    return byte;
+}
+
+// Up to one byte more than the longest token shown, which is enough to know it is too long;
+// the whitespace byte that shows where the token ends is read too.
+std::string IntegerScanner::TakeToken(int first) {
+    std::string token(1, static_cast<char>(first));
+    while (token.size() <= kLongestToken) {
+        const int byte = Get();
+        if (byte == EOF || IsSpace(byte))
+            break;
+        token += static_cast<char>(byte);
     }
+    return token;
 }
 
-std::string_view IntegerScanner::TakeToken() {
-    std::size_t start = position_;
-    while (position_ < text_.size() && !IsSpace(text_[position_]))
-        ++position_;
-    return text_.substr(start, position_ - start);
+void IntegerScanner::CountLine(int byte) {
+    if (byte == '\r' || (byte == '\n' && !afterCarriageReturn_))
+        ++line_;
+    afterCarriageReturn_ = byte == '\r';
 }
 
-void IntegerScanner::Fail(std::string problem) {
-    problem_ = fileName_ + ":" + std::to_string(line_) + ": " + std::move(problem);
+void IntegerScanner::Fail(int line, const std::string& problem) {
+    problem_ = fileName_ + ":" + std::to_string(line) + ": " + problem;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
-// Reads the whitespace-separated decimal integers of one text in order, as "%d" would, counting
-// lines so that a problem can be named. It stops for good at the first token that is not an
-// integer of 32 bits; what to do with a short text is left to the caller.
+// Reads the whitespace-separated decimal integers of one stream in order, as "%d" would, one byte
+// at a time and no further than the integer asked for, counting lines (LF, CR and CRLF ends) so
+// that a problem can be named. A token is never held whole: one longer than kLongestToken is
+// reported as soon as that is known, so an endless device or pipe ends the scan at once. It stops
+// for good at the first token that is not an integer of 32 bits, and at a read error; what to do
+// with a short stream is left to the caller.
 class IntegerScanner {
 public:
-    IntegerScanner(std::string fileName, std::string_view text);
+    static constexpr std::size_t kLongestToken = 40; // also how much of a bad token is shown
+
+    // Reads from file, which the scanner owns and closes; null when it could not be opened.
+    IntegerScanner(std::string fileName, std::FILE* file);
 
     // A scanner that yields nothing and reports `problem` (e.g. "cannot open: ...").
     static IntegerScanner Failed(std::string fileName, const std::string& problem);
@@ -22,14 +29,20 @@ public:
     std::string Diagnostic(int expected) const;
 
 private:
-    void SkipWhitespace();
-    std::string_view TakeToken();
-    void Fail(std::string problem);
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    int Get();            // the next byte, or EOF at the end and after a read error
+    int SkipWhitespace(); // the first byte that is not whitespace, or EOF
+    std::string TakeToken(int first);
+    void CountLine(int byte); // every byte read passes here
+    void Fail(int line, const std::string& problem);
 
     std::string fileName_;
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::unique_ptr<std::FILE, FileCloser> file_;
     int line_ = 1;
+    bool afterCarriageReturn_ = false; // so that CRLF counts as one line end
     int count_ = 0;
     std::string problem_;
 };

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -229,6 +230,53 @@ TEST_F(TessaraWndTest, OpensHiddenAt800By660WithItsTitle) {
     EXPECT_EQ(window->GetSafeWidget()->size(), QSize(800, 660));
     EXPECT_EQ(window->GetSafeWidget()->frameGeometry().topLeft(), QPoint(0, 0));
 }
+
+struct FarHome {
+    const char* name;
+    CPoint home;
+};
+
+void PrintTo(const FarHome& far, std::ostream* out) {
+    *out << far.name;
+}
+
+// A channel whose home point lies far outside the window, however far, is simply not seen:
+// the picture is the one with that home point just off the window. The points near the ends of
+// int would overflow any int arithmetic on the position, which the sanitizers would report.
+class FarHomePointTest : public TessaraWndTest, public testing::WithParamInterface<FarHome> {
+protected:
+    QImage PictureWithCell5At(CPoint home) {
+        std::string text = HomeText();
+        const std::string cell5 = std::to_string(HomeOf(5).x) + " " + std::to_string(HomeOf(5).y);
+        text.replace(text.find(cell5), cell5.size(),
+                     std::to_string(home.x) + " " + std::to_string(home.y));
+        WriteExampleFiles();
+        files.Write(kHomeFileName, text);
+        WindowPtr window = OpenWindow();
+        window->ShowWindow(SW_SHOW);
+        window->UpdateWindow();
+        return window->GetClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_P(FarHomePointTest, ShowsTheSamePictureAsAHomeJustOffTheWindow) {
+    const QImage offWindow = PictureWithCell5At({900, 100});
+    EXPECT_EQ(PictureWithCell5At(GetParam().home), offWindow);
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(Cells, FarHomePointTest,
+                         testing::Values(FarHome{"LargestX", {kIntMax, 100}},
+                                         FarHome{"JustBelowLargestX", {kIntMax - 3, 100}},
+                                         FarHome{"LargestY", {100, kIntMax}},
+                                         FarHome{"LargestXAndY", {kIntMax, kIntMax}},
+                                         FarHome{"SmallestX", {kIntMin, 100}},
+                                         FarHome{"SmallestY", {100, kIntMin}},
+                                         FarHome{"SmallestXAndY", {kIntMin, kIntMin}},
+                                         FarHome{"AboveAndLeft", {-30000, -30000}}),
+                         [](const testing::TestParamInfo<FarHome>& row) { return row.param.name; });
 
 struct BadFiles {
     const char* name;

@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
-reporting bad cell files on standard error on the way; without it the program says in one line
-what to do and exits 1; --help prints the usage.
+reporting bad cell files on standard error on the way, even a cell file that is a link to an
+endless device; without it the program says in one line what to do and exits 1, and so it does
+when the X display cannot be reached; --help prints the usage and names the cell files.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 
 
-def run(program, cwd, *args):
+def run(program, cwd, *args, **variables):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME")}
     env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+    env.update(variables)
     return subprocess.run([program, *args], cwd=cwd, env=env, capture_output=True, text=True,
                           timeout=60)
 
@@ -44,7 +47,7 @@ def main():
         result = run(program, examples, "--screenshot", picture)
         expect(result.returncode == 0, "--screenshot failed", result)
         expect(png_size(picture) == (800, 660), f"the picture is {png_size(picture)}", result)
-        expect("tessara:" not in result.stderr, "the examples were reported as bad", result)
+        expect(result.stderr == "", "good cell files leave standard error empty", result)
 
         empty = os.path.join(scratch, "empty")
         os.mkdir(empty)
@@ -54,6 +57,22 @@ def main():
             expect(f"tessara: {name}: cannot open" in result.stderr, f"{name} not reported",
                    result)
 
+        endless = os.path.join(scratch, "endless")
+        os.mkdir(endless)
+        for name in ("tessaraCoc.in", "tessaraHome.in"):
+            shutil.copy(os.path.join(examples, name), endless)
+        os.symlink("/dev/zero", os.path.join(endless, "tessaraAdj.in"))
+        result = run(program, endless, "--screenshot", picture)
+        expect(result.returncode == 0, "--screenshot with /dev/zero as a cell file failed", result)
+        expect('tessara: tessaraAdj.in:1: expected an integer, found "\\x00' in result.stderr,
+               "/dev/zero not reported", result)
+
+        if not os.path.exists("/tmp/.X11-unix/X87"):  # else a server serves it here
+            result = run(program, examples, DISPLAY=":87", QT_QPA_PLATFORM="xcb")
+            expect(result.returncode == 1 and
+                   result.stderr == "tessara: cannot connect to the X display :87\n",
+                   "an unreachable display should be named in one line", result)
+
         result = run(program, examples)
         lines = result.stderr.strip().splitlines()
         expect(result.returncode == 1 and len(lines) == 1 and "--screenshot" in lines[0],
@@ -61,6 +80,10 @@ def main():
 
         result = run(program, examples, "--help")
         expect(result.returncode == 0 and "--screenshot" in result.stdout, "--help", result)
+        for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
+            expect(name in result.stdout, f"--help does not name {name}", result)
+        expect(all(line == line.rstrip() for line in result.stdout.splitlines()),
+               "--help ends a line with white space", result)
 
 
 if __name__ == "__main__":
