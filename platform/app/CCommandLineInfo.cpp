@@ -30,13 +30,16 @@ bool CCommandLineInfo::IsSwitchKeyword(const char* keyword) {
 }
 
 const char* CCommandLineInfo::Synopsis() {
-    return "[FILE | -p FILE | -pt FILE PRINTER DRIVER PORT | -Register | -Unregister |\n"
-           "        -Embedding | -Automation | -dde]\n"
-           "  (a switch may also begin with \"/\", as in /p; other arguments that begin\n"
-           "  with \"/\" are file names)\n"
+    return "[FILE | -p FILE |\n"
+           "    -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |\n"
+           "    -Automation | -dde]\n"
+           "  A switch may also begin with \"/\", as in /p; other arguments that begin\n"
+           "  with \"/\" are file names. Arguments that are not switches count by\n"
+           "  position, an empty one too.\n"
            "  -p and -pt print FILE and end, showing no window. With PRINTER \"PDF\", or a\n"
            "  PORT ending in \".pdf\", -pt writes a PDF file: PORT, or else FILE.pdf\n"
-           "  (FILE's name with \".pdf\" added).";
+           "  (FILE's name with \".pdf\" added). -Register and -Unregister show no\n"
+           "  window either.";
 }
 
 void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
@@ -67,18 +70,20 @@ void CCommandLineInfo::ParseParamFlag(const char* keyword) {
     }
 }
 
+// By position, an empty argument in its slot like any other.
 void CCommandLineInfo::ParseParamNotFlag(const char* param) {
-    if (m_strFileName.IsEmpty())
+    const int position = m_nParamCount++;
+    if (position == 0)
         m_strFileName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 1)
         m_strPrinterName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 2)
         m_strDriverName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 3)
         m_strPortName = param;
 }
 
 void CCommandLineInfo::ParseLast(BOOL last) {
-    if (last && m_nShellCommand == FileNew && !m_strFileName.IsEmpty())
+    if (last && m_nShellCommand == FileNew && m_nParamCount > 0)
         m_nShellCommand = FileOpen;
 }

@@ -96,3 +96,4 @@ inline constexpr UINT AFX_IDP_UNREG_FAILURE = 61700;
 inline constexpr UINT AFX_IDP_NO_PRINTER = 61701;
 inline constexpr UINT AFX_IDP_NO_SUCH_PRINTER = 61702;
 inline constexpr UINT AFX_IDP_FAILED_TO_PRINT = 61703;
+inline constexpr UINT AFX_IDP_FILE_LEFT_AS_IT_WAS = 61720;

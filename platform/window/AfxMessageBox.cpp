@@ -25,9 +25,13 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
-void ReportOnStandardError(CWinApp& app, LPCTSTR text) {
+void WriteLine(const CWinApp& app, LPCTSTR text) {
     const QString line = ToQString(text).replace('\n', ' ');
     std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+}
+
+void ReportOnStandardError(CWinApp& app, LPCTSTR text) {
+    WriteLine(app, text);
     app.m_exitCode = EXIT_FAILURE;
 }
 
@@ -48,4 +52,10 @@ int AfxMessageBox(LPCTSTR text, UINT type) {
 
 int AfxMessageBox(UINT textId, UINT type) {
     return AfxMessageBox(AfxLoadString(textId), type);
+}
+
+void AfxReportFailure(LPCTSTR text) {
+    if (CWinApp* app = AfxGetApp(); app && app->ShowsWindow())
+        WriteLine(*app, text);
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
