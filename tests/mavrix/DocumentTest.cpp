@@ -4,6 +4,7 @@
 #include "MavrixTestSupport.h"
 
 #include "docview/CDocument.h"
+#include "docview/CRecentFileList.h"
 #include "window/CFrameWnd.h"
 
 #include <QDir>
@@ -11,9 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <fstream>
 
 namespace {
 
@@ -143,6 +147,58 @@ TEST_F(DocumentTest, RecentFilesKeepAtMostFourAndRenameTheMenu) {
 
     Action(ID_FILE_MRU_FILE1 + 3)->trigger(); // opens "2" again, which moves to the front
     EXPECT_EQ(Caption(), "Mavrix - 2");
+}
+
+// A name that is not UTF-8 goes into the settings and comes back byte for byte; the menu
+// shows it with replacement characters, and choosing it opens that file, not its look-alike.
+TEST_F(DocumentTest, RecentFileNamedInBytesThatAreNotUtf8ComesBackAsTheSameFile) {
+    const std::string name = m_dir.path().toStdString() + "/\xff\xfe.txt";
+    const QString lookAlike = m_dir.filePath(QString::fromUtf8("\xff\xfe.txt")); // U+FFFD twice
+    std::ofstream(name) << "x";
+    MakeFile(QFileInfo(lookAlike).fileName(), "look-alike");
+    Start({CString(name)});
+    theApp.ExitInstance();
+
+    theApp.SetRegistryKey("Local AppWizard-Generated Applications"); // reads the file again
+    theApp.LoadStdProfileSettings(4);
+    ASSERT_GE(theApp.GetRecentFileList()->GetCount(), 1);
+    EXPECT_EQ((*theApp.GetRecentFileList())[0].str(), name);
+    Action(ID_FILE_NEW)->trigger();
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(Action(ID_FILE_MRU_FILE1)->text(), "&1 " + lookAlike);
+    Action(ID_FILE_MRU_FILE1)->trigger();
+    EXPECT_EQ(Document().GetPathName().str(), name);
+}
+
+// Entries written as plain text, as earlier versions did, read as before.
+TEST_F(DocumentTest, PlainRecentFileEntriesReadAsBefore) {
+    Start();
+    const QString path = QSettings("Local AppWizard-Generated Applications", "Mavrix").fileName();
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent%20File%20List]\nFile1=/tmp/caf\xc3\xa9 & co.txt\nFile2=/tmp/b\n");
+    }
+    theApp.SetRegistryKey("Local AppWizard-Generated Applications"); // reads the file again
+    theApp.LoadStdProfileSettings(4);
+    ASSERT_EQ(theApp.GetRecentFileList()->GetCount(), 2);
+    EXPECT_EQ((*theApp.GetRecentFileList())[0], "/tmp/caf\xc3\xa9 & co.txt");
+    EXPECT_EQ((*theApp.GetRecentFileList())[1], "/tmp/b");
+}
+
+// A very long path gives up its middle in the menu; the status bar prompt has it whole.
+TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsPrompt) {
+    Start();
+    const QString path = "/srv/" + QString("deep/").repeated(600) + "end.txt";
+    theApp.AddToRecentFileList(path.toUtf8().constData());
+    m_frame->OnIdleUpdateCmdUI();
+    const QAction& item = *Action(ID_FILE_MRU_FILE1);
+    const QFontMetrics metrics(Popup("&File")->font());
+    EXPECT_LE(metrics.horizontalAdvance(item.text()), 60 * metrics.averageCharWidth());
+    EXPECT_TRUE(item.text().startsWith("&1 /srv/deep/")) << item.text().toStdString();
+    EXPECT_TRUE(item.text().endsWith("/end.txt")) << item.text().toStdString();
+    EXPECT_EQ(item.statusTip(), path);
 }
 
 } // namespace
