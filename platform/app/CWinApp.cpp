@@ -141,7 +141,8 @@ void CWinApp::RemoveProfileSection(LPCTSTR section) {
 BOOL CWinApp::FlushProfile() {
     QSettings& settings = Settings();
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // A format error is about what was read; the file is written all the same.
+    if (settings.status() != QSettings::AccessError)
         return TRUE;
     std::fprintf(stderr, "%s: cannot write the settings to %s\n", m_pszExeName.str().c_str(),
                  QFile::encodeName(settings.fileName()).constData());

@@ -97,19 +97,28 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesAnEmptyFile) {
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndLeavesFileAndTitleAsTheyWere) {
     if (geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder";
+        GTEST_SKIP() << "root may write a read-only file";
     Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_dir.filePath("kept.txt"), QFileDevice::ReadOwner);
     QString message;
     ReadNextMessage(message);
     EXPECT_FALSE(Document().DoSave(m_dir.filePath("kept.txt").toUtf8().constData()));
-    QFile::setPermissions(m_dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(message.contains("kept.txt")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("The file was left as it was.")) << message.toStdString();
     QFile file(m_dir.filePath("kept.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old contents");
     EXPECT_EQ(Caption(), "Mavrix - kept.txt");
+}
+
+// The file is emptied where it is, so a folder that takes no new files does not matter.
+TEST_F(DocumentTest, SaveInAReadOnlyFolderEmptiesTheWritableFile) {
+    Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(Document().DoFileSave());
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QFileInfo(m_dir.filePath("kept.txt")).size(), 0);
 }
 
 TEST_F(DocumentTest, SaveOverAFolderIsReportedAndTheDocumentKeepsItsTitle) {
@@ -129,7 +138,8 @@ TEST_F(DocumentTest, SaveAsIntoAFolderThatIsMissingIsReported) {
     QString message;
     ReadNextMessage(message);
     EXPECT_FALSE(Document().DoSave(m_dir.filePath("no/such/folder/x").toUtf8().constData()));
-    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(message.startsWith("Cannot save the file")) << message.toStdString();
+    EXPECT_FALSE(message.contains("left as it was")) << "there was no file to leave";
     EXPECT_EQ(Caption(), "Mavrix - Untitled");
 }
 
