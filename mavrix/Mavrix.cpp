@@ -45,12 +45,19 @@ const char* CMavrixApp::GetCommandLineSynopsis() const {
     return CCommandLineInfo::Synopsis();
 }
 
-// Printing from the command line (/p, /pt) shows no window.
+// Printing from the command line (/p, /pt), Register and Unregister show no window.
 BOOL CMavrixApp::ShowsWindow() {
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    return cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrint &&
-           cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrintTo;
+    switch (cmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+    case CCommandLineInfo::AppRegister:
+    case CCommandLineInfo::AppUnregister:
+        return FALSE;
+    default:
+        return TRUE;
+    }
 }
 
 void CMavrixApp::OnAppAbout() {

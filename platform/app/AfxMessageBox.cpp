@@ -25,7 +25,7 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
-void ReportOnStandardError(const CWinApp& app, LPCTSTR text) {
+void WriteLine(const CWinApp& app, LPCTSTR text) {
     const QString line = ToQString(text).replace('\n', ' ');
     std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
 }
@@ -35,12 +35,12 @@ void ReportOnStandardError(const CWinApp& app, LPCTSTR text) {
 int AfxMessageBox(LPCTSTR text, UINT type) {
     CWinApp* app = AfxGetApp();
     if (app && !app->ShowsWindow()) {
-        ReportOnStandardError(*app, text);
+        WriteLine(*app, text);
         app->m_exitCode = EXIT_FAILURE;
         return IDOK;
     }
     if (app && app->m_bUnattended) {
-        ReportOnStandardError(*app, text);
+        WriteLine(*app, text);
         return IDOK; // the default button of every box this layer shows
     }
     CWnd* owner = AfxGetMainWnd();
@@ -52,4 +52,11 @@ int AfxMessageBox(LPCTSTR text, UINT type) {
 
 int AfxMessageBox(UINT textId, UINT type) {
     return AfxMessageBox(AfxLoadString(textId), type);
+}
+
+void AfxReportFailure(LPCTSTR text) {
+    // Where nobody can answer a box, AfxMessageBox writes the line itself.
+    if (CWinApp* app = AfxGetApp(); app && app->ShowsWindow() && !app->m_bUnattended)
+        WriteLine(*app, text);
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
 }

@@ -14,3 +14,6 @@ inline constexpr UINT MB_ICONINFORMATION = 0x0040;
 
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK);
 int AfxMessageBox(UINT textId, UINT type = MB_OK);
+// A failure that a terminal's log should hold too: the box, and the same text as one line on
+// standard error (only once where the box itself goes there).
+void AfxReportFailure(LPCTSTR text);

@@ -109,6 +109,10 @@ int AfxWinMain(int argc, char** argv) {
         std::printf("%s %s\n", app->m_pszAppName.str().c_str(), afxResourceScript.version);
         return EXIT_SUCCESS;
     }
+    if (options.screenshot && !app->ShowsWindow()) {
+        std::fprintf(stderr, "%s: --screenshot needs a run that shows a window\n", exe);
+        return 2;
+    }
     // A screenshot, or a job done with no window such as printing, runs without a display too.
     if (options.screenshot || !app->ShowsWindow()) {
         if (!HasDisplay())

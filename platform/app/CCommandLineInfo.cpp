@@ -30,15 +30,29 @@ bool CCommandLineInfo::IsSwitchKeyword(const char* keyword) {
 }
 
 const char* CCommandLineInfo::Synopsis() {
-    return "[FILE | -p FILE | -pt FILE PRINTER DRIVER PORT | -Register | -Unregister |\n"
-           "        -Embedding | -Automation | -dde]\n"
-           "  (a switch may also begin with \"/\", as in /p; other arguments that begin\n"
-           "  with \"/\" are file names)\n"
-           "  -p and -pt print FILE and end, showing no window. -pt prints on the print\n"
-           "  server's queue PRINTER whenever there is one, whatever PORT says. Only when\n"
-           "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:\n"
-           "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot\n"
-           "  be made is reported on standard error, and the exit status is 1.";
+    return "[FILE | -p FILE |
+           "
+           "    -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |
+           "
+           "    -Automation | -dde]
+           "
+           "  A switch may also begin with \"/\", as in /p; other arguments that begin
+           "
+           "  with \"/\" are file names. Arguments that are not switches count by
+           "
+           "  position, an empty one too.
+           "
+           "  -p and -pt print FILE and end, showing no window. -pt prints on the print
+           "
+           "  server's queue PRINTER whenever there is one, whatever PORT says. Only when
+           "
+           "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:
+           "
+           "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot
+           "
+           "  be made is reported on standard error, and the exit status is 1.
+           "
+           "  -Register and -Unregister show no window either.";
 }
 
 void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
@@ -69,18 +83,20 @@ void CCommandLineInfo::ParseParamFlag(const char* keyword) {
     }
 }
 
+// By position, an empty argument in its slot like any other.
 void CCommandLineInfo::ParseParamNotFlag(const char* param) {
-    if (m_strFileName.IsEmpty())
+    const int position = m_nParamCount++;
+    if (position == 0)
         m_strFileName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 1)
         m_strPrinterName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 2)
         m_strDriverName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty())
+    else if (m_nShellCommand == FilePrintTo && position == 3)
         m_strPortName = param;
 }
 
 void CCommandLineInfo::ParseLast(BOOL last) {
-    if (last && m_nShellCommand == FileNew && !m_strFileName.IsEmpty())
+    if (last && m_nShellCommand == FileNew && m_nParamCount > 0)
         m_nShellCommand = FileOpen;
 }

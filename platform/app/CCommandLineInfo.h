@@ -3,6 +3,9 @@
 // document, open, print, register, ...), a file name and, for printing to a named printer,
 // the printer, driver and port.
 //
+// Other arguments count by position, empty ones too: the first is the file name, and with
+// "pt" the next three are the printer, the driver and the port; the rest are ignored.
+//
 // A switch is an argument that begins with "-", or one that begins with "/" when what follows
 // is one of the keywords below ("/p", "/Register"): any other argument that begins with "/" is
 // an absolute path. Keywords "p", "pt" and "dde" match in case; the others in any case.
@@ -44,4 +47,6 @@ protected:
     void ParseParamFlag(const char* keyword);
     void ParseParamNotFlag(const char* param);
     void ParseLast(BOOL last);
+
+    int m_nParamCount = 0; // arguments other than switches so far
 };

@@ -3,9 +3,17 @@
 #include "app/CWinApp.h"
 #include "object/QtText.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int kMenuTextWidth = 50; // in average characters of the menu's font
+
+} // namespace
 
 CRecentFileList::CRecentFileList(LPCTSTR section, LPCTSTR entryFormat, int size)
     : m_section(section), m_entryFormat(entryFormat), m_size(size) {}
@@ -21,6 +29,9 @@ CString CRecentFileList::GetMenuText(int index) const {
     const QString home = QDir::homePath();
     if (path.startsWith(home + '/'))
         path = '~' + path.mid(home.size());
+    // A long path gives up its middle, so the menu keeps a readable width; both ends stay.
+    const QFontMetrics metrics(QApplication::font("QMenu"));
+    path = metrics.elidedText(path, Qt::ElideMiddle, kMenuTextWidth * metrics.averageCharWidth());
     path.replace('&', QStringLiteral("&&")); // not a mnemonic
     return FromQString(QStringLiteral("&%1 %2").arg(index + 1).arg(path));
 }

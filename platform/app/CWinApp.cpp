@@ -20,6 +20,9 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
@@ -53,8 +56,10 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
-    if (m_bSaveSettings)
+    if (m_bSaveSettings) {
         SaveStdProfileSettings();
+        FlushProfile();
+    }
     return m_exitCode;
 }
 
@@ -76,49 +81,77 @@ QWidget* MainWidget() {
     return main ? main->GetSafeWidget() : nullptr;
 }
 
-// Without a registry key the settings are the application's alone.
-QSettings Settings(const CWinApp& app) {
-    const QString name = ToQString(app.m_pszAppName);
-    return QSettings(app.m_pszRegistryKey.IsEmpty() ? name : ToQString(app.m_pszRegistryKey), name);
+// Texts are stored as text; bytes that are not UTF-8 (a file name can hold any) are stored as
+// a byte array, which the file keeps escaped and gives back exactly.
+QVariant StoredValue(LPCTSTR value) {
+    const QByteArray bytes(value);
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
+}
+
+CString ReadValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray)
+        return CString(value.toByteArray().toStdString());
+    return FromQString(value.toString());
 }
 
 } // namespace
 
 void CWinApp::SetRegistryKey(LPCTSTR key) {
     m_pszRegistryKey = key;
+    m_settings.reset();
+}
+
+// Without a registry key the settings are the application's alone. The file is read once and
+// written once, when the program ends.
+QSettings& CWinApp::Settings() const {
+    if (!m_settings) {
+        const QString name = ToQString(m_pszAppName);
+        m_settings = std::make_unique<QSettings>(
+            m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+    }
+    return *m_settings;
 }
 
 int CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const {
     bool ok = false;
-    const int value = Settings(*this).value(Key(section, entry)).toInt(&ok);
+    const int value = Settings().value(Key(section, entry)).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {
-    QSettings settings = Settings(*this);
-    settings.setValue(Key(section, entry), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    Settings().setValue(Key(section, entry), value);
+    return Settings().status() == QSettings::NoError;
 }
 
 CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) const {
-    return FromQString(
-        Settings(*this).value(Key(section, entry), ToQString(defaultValue)).toString());
+    const QVariant value = Settings().value(Key(section, entry));
+    return value.isValid() ? ReadValue(value) : CString(defaultValue);
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
-    QSettings settings = Settings(*this);
-    settings.setValue(Key(section, entry), ToQString(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    Settings().setValue(Key(section, entry), StoredValue(value));
+    return Settings().status() == QSettings::NoError;
 }
 
 void CWinApp::RemoveProfileSection(LPCTSTR section) {
-    Settings(*this).remove(ToQString(section));
+    Settings().remove(ToQString(section));
+}
+
+BOOL CWinApp::FlushProfile() {
+    QSettings& settings = Settings();
+    settings.sync();
+    // A format error is about what was read; the file is written all the same.
+    if (settings.status() != QSettings::AccessError)
+        return TRUE;
+    std::fprintf(stderr, "%s: cannot write the settings to %s\n", m_pszExeName.str().c_str(),
+                 QFile::encodeName(settings.fileName()).constData());
+    return FALSE;
 }
 
 BOOL CWinApp::UnregisterSettings() {
-    const QString file = Settings(*this).fileName();
+    const QString file = Settings().fileName();
+    m_settings.reset(); // what it holds is not to be written back
     const bool removed = !QFile::exists(file) || QFile::remove(file);
     QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it
     return removed;
@@ -162,7 +195,10 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, BOOL open) {
              : QFileDialog::getSaveFileName(MainWidget(), title, ToQString(fileName), filter);
     if (chosen.isEmpty())
         return FALSE;
-    fileName = FromQString(chosen);
+    // The dialog shows names as text; a name taken as proposed keeps its bytes, even those
+    // that are not UTF-8.
+    if (chosen != ToQString(fileName))
+        fileName = FromQString(chosen);
     return TRUE;
 }
 
@@ -209,10 +245,12 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (index < count) {
         cmdUI->SetText(m_pRecentFileList->GetMenuText(index));
+        cmdUI->SetPrompt((*m_pRecentFileList)[index]); // the whole path
         cmdUI->Enable(TRUE);
     } else {
         // The first item stays as the grayed placeholder; the others leave the menu.
         cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
+        cmdUI->SetPrompt("");
         cmdUI->Enable(FALSE);
     }
 }
@@ -259,9 +297,12 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
         return FALSE;
     case CCommandLineInfo::AppUnregister: {
         m_bSaveSettings = false;
-        const BOOL removed = Succeeded(UnregisterSettings());
+        const BOOL removed = UnregisterSettings();
         if (!info.m_bRunEmbedded)
-            AfxMessageBox(removed ? AFX_IDP_UNREG_DONE : AFX_IDP_UNREG_FAILURE);
+            AfxMessageBox(removed ? AFX_IDP_UNREG_DONE : AFX_IDP_UNREG_FAILURE,
+                          removed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+        // The status is the outcome, also where the message went to standard error.
+        m_exitCode = removed ? EXIT_SUCCESS : EXIT_FAILURE;
         return FALSE;
     }
     }

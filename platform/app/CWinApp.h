@@ -16,6 +16,7 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 class CWnd;
+class QSettings;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -36,7 +37,8 @@ public:
     // standard error. Asked before InitInstance, from m_arguments.
     virtual BOOL ShowsWindow() { return TRUE; }
 
-    // Settings live in QSettings under organisation key and the application's name.
+    // Settings live in QSettings under organisation key and the application's name. Strings
+    // are kept byte for byte, so a file name that is not UTF-8 comes back as it went in.
     void SetRegistryKey(LPCTSTR key);
     // Reads the recent-file list of at most maxRecentFiles and the print preview page count.
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
@@ -46,6 +48,9 @@ public:
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = "") const;
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     void RemoveProfileSection(LPCTSTR section);
+    // Writes what changed in the settings to their file, all at once; false, after one line on
+    // standard error, when the file cannot be written. ExitInstance calls it.
+    BOOL FlushProfile();
     // Removes all of the application's settings, and the organisation's folder when it is left
     // empty; false when something could not be removed.
     BOOL UnregisterSettings();
@@ -92,11 +97,13 @@ private:
     BOOL RunShellCommand(const CCommandLineInfo& info);
     bool PrintDocumentFile(const CCommandLineInfo& info);
     BOOL Succeeded(bool ok); // ok, or sets a failing exit status
+    QSettings& Settings() const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<AppPrinter> m_printer; // made when first used
-    bool m_bSaveSettings = true;           // false after Register or Unregister
+    std::unique_ptr<AppPrinter> m_printer;         // made when first used
+    mutable std::unique_ptr<QSettings> m_settings; // opened when first used
+    bool m_bSaveSettings = true;                   // false after Register or Unregister
 };
 
 CWinApp* AfxGetApp(); // the one application object, or null when there is none (tests)

@@ -4,16 +4,17 @@
 #include "app/CWinApp.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CView.h"
+#include "docview/DocumentFile.h"
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -24,10 +25,33 @@ END_MESSAGE_MAP()
 
 namespace {
 
-void ReportFileError(UINT promptId, LPCTSTR path, const QString& reason) {
+// Failures go to the box and, for a terminal's log, to standard error. The path shows with
+// the bytes that are not UTF-8 replaced; the file it names is still the same.
+void ReportFileError(UINT promptId, LPCTSTR path, const QString& reason, bool leftAsItWas = false) {
     CString message;
     message.Format(AfxLoadString(promptId), path, reason.toUtf8().constData());
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (leftAsItWas)
+        message += CString("\n") + AfxLoadString(AFX_IDP_FILE_LEFT_AS_IT_WAS);
+    AfxReportFailure(message);
+}
+
+// The path made absolute by its bytes. Only "." parts and repeated separators go: ".." stays,
+// since after a symbolic link it does not undo the part before it.
+std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::filesystem::path clean;
+    for (const std::filesystem::path& part : error ? path : absolute) {
+        if (!part.empty() && part != ".")
+            clean /= part;
+    }
+    return clean;
+}
+
+// Whether Save must ask for another name: a file that is there and cannot be written. A file
+// that has gone is created again.
+bool IsReadOnly(const CString& path) {
+    return ::access(path, W_OK) != 0 && errno != ENOENT;
 }
 
 } // namespace
@@ -43,9 +67,10 @@ void CDocument::SetTitle(LPCTSTR title) {
 }
 
 void CDocument::SetPathName(LPCTSTR path, BOOL addToMRU) {
-    const QFileInfo file(ToQString(path));
-    m_strPathName = FromQString(file.absoluteFilePath());
-    SetTitle(FromQString(file.fileName()));
+    const std::filesystem::path absolute = AbsolutePath(path);
+    m_strPathName = absolute.native();
+    // The title is text for captions: bytes that are not UTF-8 show replaced.
+    SetTitle(FromQString(ToQString(absolute.filename().native().c_str())));
     if (CWinApp* app = AfxGetApp(); app && addToMRU)
         app->AddToRecentFileList(m_strPathName);
 }
@@ -60,29 +85,33 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(LPCTSTR path) {
-    QFile file(ToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, file.errorString());
+    DocumentFile file(path, DocumentFile::Read);
+    if (!file.IsOpen()) {
+        ReportFileError(AFX_IDP_FAILED_TO_OPEN_DOC, path, file.ErrorString());
         return FALSE;
     }
     DeleteContents();
-    if (file.size() > 0) {
-        CArchive archive(&file, CArchive::load);
+    if (file.HasContents()) {
+        CArchive archive(&file.Device(), CArchive::load);
         Serialize(archive);
     }
+    file.Close();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path) {
-    // The contents go to a temporary file that replaces the old one only when complete.
-    QSaveFile file(ToQString(path));
-    if (file.open(QIODevice::WriteOnly)) {
-        CArchive archive(&file, CArchive::store);
+    DocumentFile file(path, DocumentFile::Write);
+    if (!file.IsOpen()) {
+        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, file.ErrorString(), file.Existed());
+        return FALSE;
+    }
+    {
+        CArchive archive(&file.Device(), CArchive::store);
         Serialize(archive);
     }
-    if (!file.commit()) {
-        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, file.errorString());
+    if (!file.Close()) {
+        ReportFileError(AFX_IDP_FAILED_TO_SAVE_DOC, path, file.ErrorString());
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -105,9 +134,8 @@ BOOL CDocument::DoSave(LPCTSTR path, BOOL replace) {
 }
 
 BOOL CDocument::DoFileSave() {
-    const bool writable =
-        !m_strPathName.IsEmpty() && QFileInfo(ToQString(m_strPathName)).isWritable();
-    return DoSave(writable ? static_cast<LPCTSTR>(m_strPathName) : nullptr);
+    const bool ask = m_strPathName.IsEmpty() || IsReadOnly(m_strPathName);
+    return DoSave(ask ? nullptr : static_cast<LPCTSTR>(m_strPathName));
 }
 
 void CDocument::OnFileSave() {

@@ -39,7 +39,9 @@ public:
     virtual BOOL SaveModified() { return TRUE; } // no document of the layer asks to save
     // Saves to path, or asks for a name when path is null; false when cancelled or failed.
     virtual BOOL DoSave(LPCTSTR path, BOOL replace = TRUE);
-    BOOL DoFileSave(); // Save: asks for a name only without a path or with a read-only file
+    // Save: asks for a name only without a path or when the file is there and read-only; a
+    // file that has gone is created again.
+    BOOL DoFileSave();
 
     void AddView(CView* view);
     void RemoveView(CView* view);

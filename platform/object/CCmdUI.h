@@ -24,6 +24,12 @@ public:
         m_textSet = true;
     }
 
+    // The item's status-bar prompt; an empty text gives it back the string table's prompt.
+    void SetPrompt(const char* text) {
+        m_prompt = text ? text : "";
+        m_promptSet = true;
+    }
+
     UINT m_nID;
     bool enabled() const { return m_enabled; }
     bool checked() const { return m_checked; }
@@ -31,6 +37,8 @@ public:
     bool checkSet() const { return m_checkSet; }
     bool textSet() const { return m_textSet; }
     const std::string& text() const { return m_text; }
+    bool promptSet() const { return m_promptSet; }
+    const std::string& prompt() const { return m_prompt; }
 
 private:
     bool m_enabled = false;
@@ -38,5 +46,7 @@ private:
     bool m_answered = false;
     bool m_checkSet = false;
     bool m_textSet = false;
+    bool m_promptSet = false;
     std::string m_text;
+    std::string m_prompt;
 };

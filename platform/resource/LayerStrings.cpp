@@ -16,7 +16,9 @@ const StringResource layerStrings[] = {
     {AFX_IDS_PRINTSETUP, "Print Setup"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Cannot open the file \"%s\":\n%s."},
-    {AFX_IDP_FAILED_TO_SAVE_DOC, "Cannot save the file \"%s\":\n%s.\nThe file was left as it was."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Cannot save the file \"%s\":\n%s."},
+    // Added to the above when the file was there and was not touched.
+    {AFX_IDP_FILE_LEFT_AS_IT_WAS, "The file was left as it was."},
     {AFX_IDP_UNREG_DONE,
      "System registry entries have been removed and the INI file (if any) was deleted."},
     {AFX_IDP_UNREG_FAILURE, "Not all of the system registry entries (or INI file) were removed."},

@@ -82,6 +82,11 @@ QKeySequence KeySequence(const AcceleratorEntry& entry) {
     return QKeySequence(QKeyCombination(modifiers, QtKey(entry.key)));
 }
 
+// The status-bar prompt of a command, the text before "\n" in its string.
+QString StandardPrompt(UINT id) {
+    return ToQString(AfxFindString(id)).section('\n', 0, 0);
+}
+
 } // namespace
 
 FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
@@ -102,7 +107,7 @@ QAction* FrameCommands::Action(UINT id) {
     action->setData(id);
     action->setIconVisibleInMenu(false);
     const QString prompt = ToQString(AfxFindString(id));
-    action->setStatusTip(prompt.section('\n', 0, 0));
+    action->setStatusTip(StandardPrompt(id));
     if (prompt.contains('\n'))
         action->setToolTip(prompt.section('\n', 1));
     connect(action, &QAction::triggered, this, [this, id] { Run(id); });
@@ -173,6 +178,9 @@ void FrameCommands::UpdateAction(UINT id, QAction& action) {
         action.setText(ToQString(state.text()));
         action.setVisible(!state.text().empty());
     }
+    if (state.promptSet())
+        action.setStatusTip(state.prompt().empty() ? StandardPrompt(id)
+                                                   : ToQString(state.prompt()));
 }
 
 void FrameCommands::UpdateActions() {

@@ -72,7 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLine{{"/Embedding"}, Shell::FileNew, "", true},
                     CommandLine{{"-automation"}, Shell::FileNew, ""},
                     CommandLine{{"/Embedding", "/tmp/x"}, Shell::FileOpen, "/tmp/x", true},
-                    CommandLine{{"-unknown", "a.txt"}, Shell::FileOpen, "a.txt"}),
+                    CommandLine{{"-unknown", "a.txt"}, Shell::FileOpen, "a.txt"},
+                    // Empty arguments keep their places.
+                    CommandLine{{"", "a.txt"}, Shell::FileOpen, ""},
+                    CommandLine{{"/p", "", "a.txt"}, Shell::FilePrint, ""},
+                    CommandLine{{"/pt", "a.txt", "PDF", "", "out.pdf"},
+                                Shell::FilePrintTo,
+                                "a.txt",
+                                false,
+                                "PDF",
+                                "",
+                                "out.pdf"},
+                    CommandLine{{"/pt", "a.txt", "", "", "LPT1:"},
+                                Shell::FilePrintTo,
+                                "a.txt",
+                                false,
+                                "",
+                                "",
+                                "LPT1:"}),
     [](const auto& param) { return "Line" + std::to_string(param.index); });
 
 class StartUpTest : public MavrixTest {
@@ -104,13 +121,16 @@ TEST_F(StartUpTest, UnregisterRemovesTheSettingsAndTheirFolderAndSaysSo) {
     theApp.SetRegistryKey("Local AppWizard-Generated Applications");
     theApp.WriteProfileString("Recent File List", "File1", "/tmp/a.txt");
     theApp.WriteProfileInt("Settings", "PreviewPages", 2);
+    ASSERT_TRUE(theApp.FlushProfile());
     ASSERT_TRUE(QFileInfo::exists(SettingsFile()));
 
-    QString message;
-    ReadNextMessage(message);
+    // Unregister shows no window: its message is a line on standard error.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Start({"/Unregister"}), nullptr);
-    EXPECT_EQ(message,
-              "System registry entries have been removed and the INI file (if any) was deleted.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              ": System registry entries have been removed and the INI file (if any) was "
+              "deleted.\n");
+    EXPECT_EQ(theApp.m_exitCode, 0);
     theApp.ExitInstance();
     EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(SettingsFile()).absolutePath()));

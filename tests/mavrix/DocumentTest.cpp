@@ -3,6 +3,7 @@
 
 #include "MavrixTestSupport.h"
 
+#include "app/CRecentFileList.h"
 #include "docview/CDocument.h"
 #include "window/CFrameWnd.h"
 
@@ -11,9 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <fstream>
 
 namespace {
 
@@ -93,19 +97,28 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesAnEmptyFile) {
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndLeavesFileAndTitleAsTheyWere) {
     if (geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder";
+        GTEST_SKIP() << "root may write a read-only file";
     Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_dir.filePath("kept.txt"), QFileDevice::ReadOwner);
     QString message;
     ReadNextMessage(message);
     EXPECT_FALSE(Document().DoSave(m_dir.filePath("kept.txt").toUtf8().constData()));
-    QFile::setPermissions(m_dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(message.contains("kept.txt")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("The file was left as it was.")) << message.toStdString();
     QFile file(m_dir.filePath("kept.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old contents");
     EXPECT_EQ(Caption(), "Mavrix - kept.txt");
+}
+
+// The file is emptied where it is, so a folder that takes no new files does not matter.
+TEST_F(DocumentTest, SaveInAReadOnlyFolderEmptiesTheWritableFile) {
+    Start({CString(MakeFile("kept.txt", "old contents").toStdString())});
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(Document().DoFileSave());
+    QFile::setPermissions(m_dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QFileInfo(m_dir.filePath("kept.txt")).size(), 0);
 }
 
 TEST_F(DocumentTest, SaveOverAFolderIsReportedAndTheDocumentKeepsItsTitle) {
@@ -125,7 +138,8 @@ TEST_F(DocumentTest, SaveAsIntoAFolderThatIsMissingIsReported) {
     QString message;
     ReadNextMessage(message);
     EXPECT_FALSE(Document().DoSave(m_dir.filePath("no/such/folder/x").toUtf8().constData()));
-    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(message.startsWith("Cannot save the file")) << message.toStdString();
+    EXPECT_FALSE(message.contains("left as it was")) << "there was no file to leave";
     EXPECT_EQ(Caption(), "Mavrix - Untitled");
 }
 
@@ -143,6 +157,58 @@ TEST_F(DocumentTest, RecentFilesKeepAtMostFourAndRenameTheMenu) {
 
     Action(ID_FILE_MRU_FILE1 + 3)->trigger(); // opens "2" again, which moves to the front
     EXPECT_EQ(Caption(), "Mavrix - 2");
+}
+
+// A name that is not UTF-8 goes into the settings and comes back byte for byte; the menu
+// shows it with replacement characters, and choosing it opens that file, not its look-alike.
+TEST_F(DocumentTest, RecentFileNamedInBytesThatAreNotUtf8ComesBackAsTheSameFile) {
+    const std::string name = m_dir.path().toStdString() + "/\xff\xfe.txt";
+    const QString lookAlike = m_dir.filePath(QString::fromUtf8("\xff\xfe.txt")); // U+FFFD twice
+    std::ofstream(name) << "x";
+    MakeFile(QFileInfo(lookAlike).fileName(), "look-alike");
+    Start({CString(name)});
+    theApp.ExitInstance();
+
+    theApp.SetRegistryKey("Local AppWizard-Generated Applications"); // reads the file again
+    theApp.LoadStdProfileSettings(4);
+    ASSERT_GE(theApp.GetRecentFileList()->GetCount(), 1);
+    EXPECT_EQ((*theApp.GetRecentFileList())[0].str(), name);
+    Action(ID_FILE_NEW)->trigger();
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(Action(ID_FILE_MRU_FILE1)->text(), "&1 " + lookAlike);
+    Action(ID_FILE_MRU_FILE1)->trigger();
+    EXPECT_EQ(Document().GetPathName().str(), name);
+}
+
+// Entries written as plain text, as earlier versions did, read as before.
+TEST_F(DocumentTest, PlainRecentFileEntriesReadAsBefore) {
+    Start();
+    const QString path = QSettings("Local AppWizard-Generated Applications", "Mavrix").fileName();
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Recent%20File%20List]\nFile1=/tmp/caf\xc3\xa9 & co.txt\nFile2=/tmp/b\n");
+    }
+    theApp.SetRegistryKey("Local AppWizard-Generated Applications"); // reads the file again
+    theApp.LoadStdProfileSettings(4);
+    ASSERT_EQ(theApp.GetRecentFileList()->GetCount(), 2);
+    EXPECT_EQ((*theApp.GetRecentFileList())[0], "/tmp/caf\xc3\xa9 & co.txt");
+    EXPECT_EQ((*theApp.GetRecentFileList())[1], "/tmp/b");
+}
+
+// A very long path gives up its middle in the menu; the status bar prompt has it whole.
+TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsPrompt) {
+    Start();
+    const QString path = "/srv/" + QString("deep/").repeated(600) + "end.txt";
+    theApp.AddToRecentFileList(path.toUtf8().constData());
+    m_frame->OnIdleUpdateCmdUI();
+    const QAction& item = *Action(ID_FILE_MRU_FILE1);
+    const QFontMetrics metrics(Popup("&File")->font());
+    EXPECT_LE(metrics.horizontalAdvance(item.text()), 60 * metrics.averageCharWidth());
+    EXPECT_TRUE(item.text().startsWith("&1 /srv/deep/")) << item.text().toStdString();
+    EXPECT_TRUE(item.text().endsWith("/end.txt")) << item.text().toStdString();
+    EXPECT_EQ(item.statusTip(), path);
 }
 
 } // namespace

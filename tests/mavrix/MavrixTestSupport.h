@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,31 @@ inline void ReadNextMessage(QString& text) {
         box->accept();
     });
 }
+
+// While it lives, closes every modal window that shows: a message box is accepted and its text
+// kept, any other dialog is refused and its title kept.
+class ModalCatcher {
+public:
+    ModalCatcher() {
+        m_timer.callOnTimeout([this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages.push_back(box->text());
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialogs.push_back(dialog->windowTitle());
+                dialog->reject();
+            }
+        });
+        m_timer.start(5);
+    }
+
+    QStringList messages;
+    QStringList dialogs;
+
+private:
+    QTimer m_timer;
+};
 
 class MavrixTest : public testing::Test {
 protected:

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The view's texts split into words, as pdftotext finds them, with the item each begins.
@@ -82,6 +84,26 @@ TEST_F(CommandLinePrintTest, PrintingAgainGivesTheSameText) {
         EXPECT_EQ(one.words[i].x, two.words[i].x);
         EXPECT_EQ(one.words[i].y, two.words[i].y);
     }
+}
+
+// Arguments count by position: an empty driver keeps its place, so the port is still the
+// fourth argument.
+TEST_F(CommandLinePrintTest, EmptyDriverKeepsItsPlace) {
+    const ProgramRun run = RunMavrix({"/pt", "notes.txt", "PDF", "", "out.pdf"}, m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadPdfText(Path("out.pdf")).pages, 1);
+    EXPECT_FALSE(QFile::exists(Path("notes.txt.pdf")));
+}
+
+// A named pipe opens at once and nothing is read from it, so printing does not wait for a
+// writer.
+TEST_F(CommandLinePrintTest, PipeIsPrintedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0644), 0);
+    const ProgramRun run = RunMavrix({"/pt", "pipe", "PDF", "", "pipe.pdf"}, m_dir.path());
+    ASSERT_TRUE(run.ended) << "the program waited on the pipe";
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadPdfText(Path("pipe.pdf")).pages, 1);
 }
 
 struct PdfDestination {

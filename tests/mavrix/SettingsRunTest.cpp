@@ -1,0 +1,194 @@
+// The settings file and the windowless switches: the file is written once at exit, a file that
+// cannot be written is reported in one line, and Register and Unregister run as programs with
+// no display, ending with the status of what they did. Also the layer's --help and --screenshot
+// as this program's switches meet them.
+
+#include "MavrixTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when it did not end by itself in time
+    QString standardOutput;
+    QString standardError;
+
+    QStringList ErrorLines() const {
+        return standardError.split('\n', Qt::SkipEmptyParts)
+            .filter(QRegularExpression("^mavrix: "));
+    }
+};
+
+// Mavrix as a user starts it from a shell with no display, its settings under configHome.
+ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    program.setProcessEnvironment(environment);
+    program.start(MAVRIX_PROGRAM, arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    } else if (program.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = program.exitCode();
+    }
+    run.standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+    run.standardError = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+class SettingsRunTest : public MavrixTest {
+protected:
+    QString SettingsFile() const {
+        return m_config.filePath("Local AppWizard-Generated Applications/Mavrix.conf");
+    }
+    void WriteSettings(const QByteArray& text) const {
+        QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+};
+
+// Counts the times the settings file is written while it lives, by its folder's events: each
+// write makes the name appear anew, by a rename or by linking a finished unnamed file.
+class WriteCounter {
+public:
+    explicit WriteCounter(const QString& file)
+        : m_name(QFileInfo(file).fileName().toStdString()),
+          m_descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(m_descriptor, QFile::encodeName(QFileInfo(file).absolutePath()),
+                          IN_CREATE | IN_MOVED_TO);
+    }
+    ~WriteCounter() { ::close(m_descriptor); }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+
+    int Writes() const {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = ::read(m_descriptor, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && m_name == event->name)
+                    ++writes;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return writes;
+    }
+
+private:
+    std::string m_name;
+    int m_descriptor;
+};
+
+TEST_F(SettingsRunTest, AreReadOnceAndWrittenOnceAtExit) {
+    const QString settings =
+        QSettings("Local AppWizard-Generated Applications", "Mavrix").fileName();
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    Start();
+    for (const char* name : {"1", "2", "3", "4"})
+        theApp.AddToRecentFileList(m_files.filePath(name).toUtf8().constData());
+    theApp.m_nNumPreviewPages = 2;
+    const WriteCounter counter(settings);
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+    EXPECT_EQ(counter.Writes(), 1);
+    EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value("Recent File List/File4"),
+              m_files.filePath("1"));
+}
+
+TEST_F(SettingsRunTest, ThatCannotBeWrittenAreReportedInOneLine) {
+    // A folder where the file should be: no one can write it, root included.
+    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly);
+    const ProgramRun run = RunMavrix(
+        {m_files.filePath("doc.txt"), "--screenshot", m_files.filePath("w.png")}, m_config.path());
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.ErrorLines(),
+              QStringList{"mavrix: cannot write the settings to " + SettingsFile()});
+}
+
+struct WindowlessRun {
+    QStringList arguments;
+    bool settingsThere; // before the run
+    bool settingsUnerasable;
+    int exitCode;
+    const char* message; // the one line after "mavrix: ", or null for none
+    bool settingsLeft;   // after the run
+};
+
+void PrintTo(const WindowlessRun& row, std::ostream* out) {
+    *out << row.arguments.join(' ').toStdString()
+         << (row.settingsUnerasable ? ", settings that cannot be removed"
+             : row.settingsThere    ? ", with settings"
+                                    : ", no settings");
+}
+
+class WindowlessRunTest : public SettingsRunTest,
+                          public testing::WithParamInterface<WindowlessRun> {};
+
+TEST_P(WindowlessRunTest, NeedsNoDisplayAndEndsWithItsStatus) {
+    const WindowlessRun& row = GetParam();
+    if (row.settingsThere)
+        WriteSettings("[Recent%20File%20List]\nFile1=/tmp/a.txt\n");
+    if (row.settingsUnerasable) {
+        ASSERT_TRUE(QDir().mkpath(SettingsFile() + "/kept"));
+    }
+    const ProgramRun run = RunMavrix(row.arguments, m_config.path());
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
+    const QStringList expected =
+        row.message ? QStringList{QString("mavrix: ") + row.message} : QStringList();
+    EXPECT_EQ(run.ErrorLines(), expected) << run.standardError.toStdString();
+    EXPECT_EQ(QFileInfo::exists(SettingsFile()), row.settingsLeft);
+}
+
+constexpr const char* kRemoved =
+    "System registry entries have been removed and the INI file (if any) was deleted.";
+constexpr const char* kNotRemoved =
+    "Not all of the system registry entries (or INI file) were removed.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WindowlessRunTest,
+    testing::Values(WindowlessRun{{"-Register"}, false, false, 0, nullptr, false},
+                    WindowlessRun{{"/Regserver"}, true, false, 0, nullptr, true},
+                    WindowlessRun{{"-Unregister"}, true, false, 0, kRemoved, false},
+                    WindowlessRun{{"/Unregserver"}, false, false, 0, kRemoved, false},
+                    WindowlessRun{{"-Unregister"}, false, true, 1, kNotRemoved, true},
+                    WindowlessRun{{"-Unregister", "-Embedding"}, false, true, 1, nullptr, true},
+                    WindowlessRun{{"-Register", "--screenshot", "s.png"},
+                                  false,
+                                  false,
+                                  2,
+                                  "--screenshot needs a run that shows a window",
+                                  false}),
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
+
+TEST_F(SettingsRunTest, HelpLinesFitEightyColumnsWithoutTrailingSpaces) {
+    const ProgramRun run = RunMavrix({"--help"}, m_config.path());
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = run.standardOutput.split('\n');
+    ASSERT_GT(lines.size(), 3);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+        EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
+    }
+}
+
+} // namespace
