@@ -1,8 +1,10 @@
 #include "dialog/DialogWidget.h"
 
+#include "dialog/DialogAccessible.h"
 #include "dialog/DialogFont.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
+#include "window/ValueLabel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -59,6 +61,7 @@ void ShowIcon(QLabel& label, UINT iconId) {
 
 DialogWidget::DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, DialogFlags(dialogTemplate.style)), WindowBinding(owner) {
+    InstallDialogAccessible();
     setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
     m_baseUnits = DialogBaseUnits(font());
     setWindowTitle(ToQString(dialogTemplate.caption));
@@ -106,6 +109,7 @@ QWidget* DialogWidget::makeControl(const DialogControl& control, int order) {
         widget->setFocusPolicy(Qt::StrongFocus);
     widget->setVisible(control.style & WS_VISIBLE);
     widget->lower(); // earlier controls lie on top, so group boxes never cover what they frame
+    m_controls.push_back(widget);
     return widget;
 }
 
@@ -133,7 +137,7 @@ QWidget* DialogWidget::makeEdit(const DialogControl& control) {
 }
 
 QWidget* DialogWidget::makeStatic(const DialogControl& control) {
-    auto* label = new QLabel(this);
+    auto* label = new ValueLabel(QString(), this);
     const DWORD kind = control.style & SS_TYPEMASK;
     if (kind != SS_ICON) {
         label->setTextFormat(Qt::PlainText);

@@ -83,6 +83,24 @@ QKeySequence KeySequence(const AcceleratorEntry& entry) {
     return QKeySequence(QKeyCombination(modifiers, QtKey(entry.key)));
 }
 
+// A menu item's text names its shortcut after a tab ("&New\tCtrl+N"). When the accelerators
+// bind that key, the item keeps only its name and the key becomes the action's first shortcut,
+// which the menu shows in its place and assistive tools report as the shortcut.
+void MoveShortcutOutOfText(QAction& action) {
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf('\t');
+    if (tab < 0)
+        return;
+    const QKeySequence written =
+        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    QList<QKeySequence> shortcuts = action.shortcuts();
+    if (!shortcuts.removeOne(written))
+        return;
+    shortcuts.prepend(written);
+    action.setShortcuts(shortcuts);
+    action.setText(text.left(tab));
+}
+
 } // namespace
 
 FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
@@ -124,7 +142,6 @@ void FrameCommands::LoadMenu(const MenuResource& menu) {
             break;
         }
         case MenuEntryKind::Item: {
-            // The text keeps its "\t" part: Qt shows it as the shortcut, exactly as written.
             QAction* action = Action(entry.id);
             action->setText(ToQString(entry.text));
             action->setEnabled(!(entry.flags & MF_GRAYED));
@@ -162,6 +179,8 @@ void FrameCommands::LoadAccelerators(const AcceleratorResource& table) {
         shortcuts.append(KeySequence(entry));
         action->setShortcuts(shortcuts);
     }
+    for (const auto& [id, action] : m_actions)
+        MoveShortcutOutOfText(*action);
 }
 
 void FrameCommands::UpdateAction(UINT id, QAction& action) {
