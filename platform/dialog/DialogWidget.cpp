@@ -2,6 +2,7 @@
 
 #include "dialog/DialogAccessible.h"
 #include "dialog/DialogFont.h"
+#include "gdi/PixelArtIcon.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
 #include "window/ValueLabel.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,14 +48,16 @@ UINT IconId(const char* text) {
     return name.size() > 1 && name[0] == '#' ? static_cast<UINT>(std::atoi(name.data() + 1)) : 0;
 }
 
-// A static icon shows the icon at the system's icon size, as large as the control needs.
+// A static icon shows the icon's image of the system's icon size, as large as the control
+// needs, enlarged pixel by pixel on a high-DPI screen.
 void ShowIcon(QLabel& label, UINT iconId) {
     const char* path = AfxFindIconPath(iconId);
     if (!path)
         return;
     constexpr int kIconSize = 32;
-    const QIcon icon(ToQString(path));
-    label.setPixmap(icon.pixmap(QSize(kIconSize, kIconSize), label.devicePixelRatioF()));
+    const QImage image = QIcon(ToQString(path)).pixmap(QSize(kIconSize, kIconSize), 1.0).toImage();
+    label.setPixmap(
+        PixelArtIcon(image).pixmap(QSize(kIconSize, kIconSize), label.devicePixelRatioF()));
     label.resize(kIconSize, kIconSize);
 }
 
