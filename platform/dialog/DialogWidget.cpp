@@ -1,12 +1,16 @@
 #include "dialog/DialogWidget.h"
 
+#include "dialog/DialogAccessible.h"
 #include "dialog/DialogFont.h"
+#include "gdi/PixelArtIcon.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
+#include "window/ValueLabel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,14 +48,16 @@ UINT IconId(const char* text) {
     return name.size() > 1 && name[0] == '#' ? static_cast<UINT>(std::atoi(name.data() + 1)) : 0;
 }
 
-// A static icon shows the icon at the system's icon size, as large as the control needs.
+// A static icon shows the icon's image of the system's icon size, as large as the control
+// needs, enlarged pixel by pixel on a high-DPI screen.
 void ShowIcon(QLabel& label, UINT iconId) {
     const char* path = AfxFindIconPath(iconId);
     if (!path)
         return;
     constexpr int kIconSize = 32;
-    const QIcon icon(ToQString(path));
-    label.setPixmap(icon.pixmap(QSize(kIconSize, kIconSize), label.devicePixelRatioF()));
+    const QImage image = QIcon(ToQString(path)).pixmap(QSize(kIconSize, kIconSize), 1.0).toImage();
+    label.setPixmap(
+        PixelArtIcon(image).pixmap(QSize(kIconSize, kIconSize), label.devicePixelRatioF()));
     label.resize(kIconSize, kIconSize);
 }
 
@@ -59,6 +65,7 @@ void ShowIcon(QLabel& label, UINT iconId) {
 
 DialogWidget::DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, DialogFlags(dialogTemplate.style)), WindowBinding(owner) {
+    InstallDialogAccessible();
     setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
     m_baseUnits = DialogBaseUnits(font());
     setWindowTitle(ToQString(dialogTemplate.caption));
@@ -106,6 +113,7 @@ QWidget* DialogWidget::makeControl(const DialogControl& control, int order) {
         widget->setFocusPolicy(Qt::StrongFocus);
     widget->setVisible(control.style & WS_VISIBLE);
     widget->lower(); // earlier controls lie on top, so group boxes never cover what they frame
+    m_controls.push_back(widget);
     return widget;
 }
 
@@ -133,7 +141,7 @@ QWidget* DialogWidget::makeEdit(const DialogControl& control) {
 }
 
 QWidget* DialogWidget::makeStatic(const DialogControl& control) {
-    auto* label = new QLabel(this);
+    auto* label = new ValueLabel(QString(), this);
     const DWORD kind = control.style & SS_TYPEMASK;
     if (kind != SS_ICON) {
         label->setTextFormat(Qt::PlainText);

@@ -3,13 +3,19 @@
 // named "control" followed by its id ("control1001"), or "static" followed by its place in the
 // template (from 1) when its id is IDC_STATIC. Clicks on push buttons go to the owner as
 // WM_COMMAND with the button's id; Escape sends IDCANCEL and the close box WM_CLOSE.
+// Earlier controls lie on top, as the stacking order runs against the template; assistive tools
+// still meet the controls in template order, the tab order.
 
 #include "resource/DialogTemplate.h"
 #include "window/WindowBinding.h"
 
 #include <QDialog>
 
+#include <vector>
+
 class DialogWidget : public QDialog, public WindowBinding {
+    Q_OBJECT
+
 public:
     DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QWidget* parent);
 
@@ -17,6 +23,7 @@ public:
     QSize baseUnits() const { return m_baseUnits; } // average character width and height
     QRect toPixels(int x, int y, int cx, int cy) const;
     void focusFirstTabStop();
+    const std::vector<QWidget*>& controls() const { return m_controls; } // in template order
 
 public:
     void reject() override;
@@ -31,6 +38,7 @@ private:
     QWidget* makeStatic(const DialogControl& control);
     void sendCommand(int id);
 
+    std::vector<QWidget*> m_controls;
     QSize m_baseUnits;
     QWidget* m_firstTabStop = nullptr;
 };

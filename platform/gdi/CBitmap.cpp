@@ -9,6 +9,15 @@ IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
+namespace {
+
+QString DoublePath(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
+}
+
+} // namespace
+
 BOOL CBitmap::LoadBitmap(UINT resourceId) {
     const char* path = AfxFindBitmapPath(resourceId);
     if (!path)
@@ -16,6 +25,15 @@ BOOL CBitmap::LoadBitmap(UINT resourceId) {
     auto image = std::make_unique<QImage>(QString::fromUtf8(path));
     if (image->isNull())
         return FALSE;
+    auto doubled = std::make_unique<QImage>(DoublePath(QString::fromUtf8(path)));
+    doubled->setDevicePixelRatio(2);
+    if (doubled->size() != image->size() * 2)
+        doubled.reset();
     m_image = std::move(image);
+    m_doubleImage = std::move(doubled);
     return TRUE;
+}
+
+const QImage* CBitmap::GetImageForScale(qreal devicePixelRatio) const {
+    return devicePixelRatio > 1 && m_doubleImage ? m_doubleImage.get() : m_image.get();
 }

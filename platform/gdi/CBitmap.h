@@ -1,8 +1,12 @@
 #pragma once
-// A picture, loaded from a bitmap resource by number.
+// A picture, loaded from a bitmap resource by number. A copy of the picture drawn for screens of
+// twice the pixel density may sit beside it, named with "@2x" before the extension
+// (":/tessara/cellmap@2x.bmp"); drawing on such a screen takes that copy.
 
 #include "gdi/CGdiObject.h"
 #include "object/CRect.h"
+
+#include <QtGlobal>
 
 #include <memory>
 
@@ -18,7 +22,10 @@ public:
     BOOL LoadBitmap(UINT resourceId); // false when the program has no such bitmap
 
     QImage* GetImage() const { return m_image.get(); } // null until loaded
+    // The copy to draw at this device pixel ratio: the denser one above 1 when there is one.
+    const QImage* GetImageForScale(qreal devicePixelRatio) const;
 
 private:
     std::unique_ptr<QImage> m_image;
+    std::unique_ptr<QImage> m_doubleImage; // null when the resource has no "@2x" copy
 };

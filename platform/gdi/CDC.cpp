@@ -137,8 +137,16 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     QPainter* painter = GetPainter();
     if (!painter)
         return FALSE;
-    painter->drawImage(QRect(x, y, width, height), *source->m_bitmap->GetImage(),
-                       QRect(xSource, ySource, width, height));
+    // On a high-DPI screen the picture's denser copy gives every device pixel its own.
+    const qreal scale = painter->device()->devicePixelRatioF();
+    const QImage& image = *source->m_bitmap->GetImageForScale(scale);
+    const qreal density = image.devicePixelRatio();
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(scale, density));
+    painter->drawImage(
+        QRectF(x, y, width, height), image,
+        QRectF(xSource * density, ySource * density, width * density, height * density));
+    painter->restore();
     return TRUE;
 }
 

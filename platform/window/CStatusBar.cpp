@@ -3,25 +3,51 @@
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
+#include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 namespace {
 
+// Prompts go into the message pane itself, so it always holds what the user sees: the prompt
+// of the item under the mouse, else the idle text.
 class StatusBarWidget : public QStatusBar, public WindowBinding {
 public:
-    StatusBarWidget(CWnd* owner, QWidget* parent) : QStatusBar(parent), WindowBinding(owner) {}
+    StatusBarWidget(CWnd* owner, QMainWindow* window) : QStatusBar(window), WindowBinding(owner) {
+        window->installEventFilter(this);
+    }
+
+    void SetMessagePane(QLabel* pane, const QString& idleText) {
+        m_messagePane = pane;
+        m_idleText = idleText;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::StatusTip || !m_messagePane)
+            return QStatusBar::eventFilter(watched, event);
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        SetLabelText(*m_messagePane, tip.isEmpty() ? m_idleText : tip);
+        return true;
+    }
+
+private:
+    QLabel* m_messagePane = nullptr;
+    QString m_idleText;
 };
 
+// The message pane is named by what it shows; an indicator by its text, shown or not.
 QLabel* MakePane(QStatusBar& bar, UINT id, const QString& text) {
-    auto* label = new QLabel(text, &bar);
+    auto* label = new ValueLabel(id == ID_SEPARATOR ? text : QString(), &bar);
     label->setObjectName(QStringLiteral("pane%1").arg(id));
-    label->setAccessibleName(id == ID_SEPARATOR ? QStringLiteral("Message") : text);
+    if (id != ID_SEPARATOR)
+        label->setAccessibleName(text);
     return label;
 }
 
@@ -39,7 +65,7 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
-    auto* bar = static_cast<QStatusBar*>(GetSafeWidget());
+    auto* bar = static_cast<StatusBarWidget*>(GetSafeWidget());
     if (!bar)
         return FALSE;
     for (const UINT id : std::span(ids, static_cast<size_t>(count))) {
@@ -47,12 +73,13 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         const char* text = AfxFindString(textId);
         if (!text)
             return FALSE;
+        QLabel* label = MakePane(*bar, id, ToQString(text));
         if (id == ID_SEPARATOR) {
-            m_panes.push_back({id, text, MakePane(*bar, id, ToQString(text))});
-            bar->addWidget(m_panes.back().label, 1);
+            m_panes.push_back({id, text, label});
+            bar->addWidget(label, 1);
+            bar->SetMessagePane(label, ToQString(text));
             continue;
         }
-        QLabel* label = MakePane(*bar, id, QString());
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         const int margin = 2 * label->frameWidth() + label->fontMetrics().averageCharWidth();
@@ -64,11 +91,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
 }
 
 CString CStatusBar::GetPaneText(int index) const {
-    const Pane& pane = m_panes.at(index);
-    const auto* bar = static_cast<const QStatusBar*>(GetSafeWidget());
-    if (pane.id == ID_SEPARATOR && bar && !bar->currentMessage().isEmpty())
-        return FromQString(bar->currentMessage());
-    return FromQString(pane.label->text());
+    return FromQString(m_panes.at(index).label->text());
 }
 
 void CStatusBar::UpdateFromFrame(CFrameWnd& frame) {
@@ -77,6 +100,6 @@ void CStatusBar::UpdateFromFrame(CFrameWnd& frame) {
             continue;
         CCmdUI state(pane.id);
         const bool on = frame.OnUpdateCmdUI(&state) && state.enabled();
-        pane.label->setText(on ? ToQString(pane.text) : QString());
+        SetLabelText(*pane.label, on ? ToQString(pane.text) : QString());
     }
 }

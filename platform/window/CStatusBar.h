@@ -2,6 +2,7 @@
 // The status bar: a message pane that shows "Ready" (string 57345) when idle and the prompt of
 // the highlighted menu item or of the toolbar button under the mouse, then indicator panes,
 // each as wide as its string and showing it while its command is enabled (the lock keys).
+// Assistive tools read each pane's text; an indicator pane is also named by its string.
 
 #include "object/AfxRes.h"
 #include "window/CControlBar.h"

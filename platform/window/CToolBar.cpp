@@ -1,5 +1,6 @@
 #include "window/CToolBar.h"
 
+#include "gdi/PixelArtIcon.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 #include "window/WindowBinding.h"
@@ -7,7 +8,6 @@
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QToolBar>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -39,7 +39,7 @@ Qt::ToolBarAreas AreasOf(DWORD dockStyle) {
 }
 
 // One button's image; the bitmap's light gray is the button face and shows through.
-QPixmap ButtonImage(const QImage& strip, int index, int width, int height) {
+QImage ButtonImage(const QImage& strip, int index, int width, int height) {
     QImage image =
         strip.copy(index * width, 0, width, height).convertToFormat(QImage::Format_ARGB32);
     const QRgb face = qRgb(192, 192, 192);
@@ -49,7 +49,7 @@ QPixmap ButtonImage(const QImage& strip, int index, int width, int height) {
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 } // namespace
@@ -85,7 +85,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
             continue;
         }
         QAction* action = frame->GetCommandAction(id);
-        action->setIcon(ButtonImage(strip, image++, resource->buttonWidth, resource->buttonHeight));
+        action->setIcon(PixelArtIcon(
+            ButtonImage(strip, image++, resource->buttonWidth, resource->buttonHeight)));
         bar->addAction(action);
     }
     return TRUE;

@@ -2,6 +2,7 @@
 
 #include "object/QtText.h"
 #include "window/CWinThread.h"
+#include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,7 @@ void SetWidgetText(QWidget& widget, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(text);
+        SetLabelText(*label, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(&widget))

@@ -87,6 +87,24 @@ QString StandardPrompt(UINT id) {
     return ToQString(AfxFindString(id)).section('\n', 0, 0);
 }
 
+// A menu item's text names its shortcut after a tab ("&New\tCtrl+N"). When the accelerators
+// bind that key, the item keeps only its name and the key becomes the action's first shortcut,
+// which the menu shows in its place and assistive tools report as the shortcut.
+void MoveShortcutOutOfText(QAction& action) {
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf('\t');
+    if (tab < 0)
+        return;
+    const QKeySequence written =
+        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    QList<QKeySequence> shortcuts = action.shortcuts();
+    if (!shortcuts.removeOne(written))
+        return;
+    shortcuts.prepend(written);
+    action.setShortcuts(shortcuts);
+    action.setText(text.left(tab));
+}
+
 } // namespace
 
 FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
@@ -128,7 +146,6 @@ void FrameCommands::LoadMenu(const MenuResource& menu) {
             break;
         }
         case MenuEntryKind::Item: {
-            // The text keeps its "\t" part: Qt shows it as the shortcut, exactly as written.
             QAction* action = Action(entry.id);
             action->setText(ToQString(entry.text));
             action->setEnabled(!(entry.flags & MF_GRAYED));
@@ -164,6 +181,8 @@ void FrameCommands::LoadAccelerators(const AcceleratorResource& table) {
         shortcuts.append(KeySequence(entry));
         action->setShortcuts(shortcuts);
     }
+    for (const auto& [id, action] : m_actions)
+        MoveShortcutOutOfText(*action);
 }
 
 void FrameCommands::UpdateAction(UINT id, QAction& action) {

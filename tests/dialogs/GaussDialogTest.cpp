@@ -4,6 +4,7 @@
 #include "GaussDlg.h"
 #include "MavrixDialogs.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -186,6 +187,41 @@ TEST(GaussDialog, AccessibleNamesOfBoxesAndResults) {
     };
     for (const auto& [id, name] : expected)
         EXPECT_EQ(Control(dialog, id)->accessibleName(), name) << id;
+}
+
+// What a screen reader meets: the controls in tab order, and each result named for what it is
+// while its text reads the value it shows.
+TEST(GaussDialog, AssistiveToolsMeetTheControlsInTabOrderAndReadTheResults) {
+    CGaussDlg dialog;
+    ShowModeless(dialog);
+    TypeSystem(dialog, kSystems[0]);
+    Click(dialog, IDC_COMPUTE);
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dialog.GetSafeWidget());
+    ASSERT_NE(window, nullptr);
+    std::vector<QString> names;
+    for (int i = 0; i < window->childCount(); ++i)
+        names.push_back(window->child(i)->text(QAccessible::Name));
+    EXPECT_THAT(names,
+                testing::ElementsAre(
+                    "OK", "Cancel", "Compute", "A row 1 column 1", "A row 1 column 2",
+                    "A row 1 column 3", "A row 2 column 1", "A row 2 column 2", "A row 2 column 3",
+                    "A row 3 column 1", "A row 3 column 2", "A row 3 column 3", "b 1", "b 2", "b 3",
+                    "x 1", "x 2", "x 3", "Matrix A", "Vector b", "Vector x Solution"));
+
+    for (int k = 0; k < 3; ++k) {
+        QAccessibleInterface* result =
+            QAccessible::queryAccessibleInterface(Control(dialog, kLabels[k]));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(window->indexOfChild(result), 15 + k);
+        EXPECT_EQ(result->parent(), window);
+        EXPECT_EQ(result->role(), QAccessible::StaticText);
+        EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("x %1").arg(k + 1));
+        EXPECT_EQ(result->text(QAccessible::Value), kSystems[0].x[k]);
+        QAccessibleTextInterface* text = result->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), kSystems[0].x[k]);
+    }
 }
 
 TEST(GaussDialog, RunTimeClassIsDynamicOnly) {

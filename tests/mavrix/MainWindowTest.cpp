@@ -7,6 +7,7 @@
 #include "window/CStatusBar.h"
 #include "window/CToolBar.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +145,74 @@ TEST_F(MainWindowTest, StatusBarShowsReadyThenPromptsOfMenuItemsAndButtons) {
     QWidget* saveButton = toolBar->widgetForAction(Action(ID_FILE_SAVE));
     QTest::mouseMove(saveButton, saveButton->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar.GetPaneText(0) == "Save the active document"; }));
+}
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind = QAccessible::Name) {
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+}
+
+QString ReadAloud(QWidget* widget) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+}
+
+// A screen reader reads each pane's current text, the prompt too, and indicators by name.
+TEST_F(MainWindowTest, AssistiveToolsReadTheStatusBarPanes) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    QStatusBar* bar = Window().statusBar();
+    const QList<QLabel*> panes = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panes.size(), 4);
+    EXPECT_EQ(AccessibleText(panes[0]), "Ready");
+    EXPECT_EQ(ReadAloud(panes[0]), "Ready");
+    const char* indicators[] = {"CAP", "NUM", "SCRL"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(AccessibleText(panes[k + 1]), indicators[k]);
+        EXPECT_EQ(ReadAloud(panes[k + 1]), ""); // no lock is on without an X server
+    }
+
+    QMenu* file = Popup("&File");
+    file->popup(Window().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(ReadAloud(panes[0]), "Create a new document");
+    file->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAloud(panes[0]) == "Ready"; }));
+}
+
+// Menu items and toolbar buttons are named by their text; the shortcut is told apart.
+TEST_F(MainWindowTest, AssistiveToolsHearNamesAndShortcutsApart) {
+    Start();
+    const struct {
+        UINT id;
+        const char* name;
+        const char* shortcut;
+    } items[] = {
+        {ID_FILE_NEW, "New", "Ctrl+N"},      {ID_FILE_OPEN, "Open...", "Ctrl+O"},
+        {ID_FILE_SAVE_AS, "Save As...", ""}, {ID_EDIT_UNDO, "Undo", "Ctrl+Z"},
+        {ID_EDIT_PASTE, "Paste", "Ctrl+V"},
+    };
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(Popup("&File"));
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Popup("&Edit"));
+    for (const auto& [id, name, shortcut] : items) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* menu = id == ID_EDIT_UNDO || id == ID_EDIT_PASTE ? edit : file;
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount() && !item; ++i) {
+            if (menu->child(i)->object() == Action(id))
+                item = menu->child(i);
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(QAccessible::Name), name);
+        EXPECT_EQ(Action(id)->shortcut().toString(), shortcut);
+        if (*shortcut)
+            EXPECT_EQ(item->text(QAccessible::Accelerator), shortcut);
+    }
+    EXPECT_EQ(Action(ID_EDIT_UNDO)->shortcuts().size(), 2) << "Alt+Backspace works as well";
+
+    auto* toolBar = qobject_cast<QToolBar*>(m_frame->ToolBar().GetSafeWidget());
+    EXPECT_EQ(AccessibleText(toolBar->widgetForAction(Action(ID_FILE_NEW))), "New");
+    EXPECT_EQ(AccessibleText(toolBar->widgetForAction(Action(ID_FILE_OPEN))), "Open");
 }
 
 TEST_F(MainWindowTest, ViewCommandsHideAndShowTheirBarsWithCheckMarks) {

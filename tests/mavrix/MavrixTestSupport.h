@@ -98,14 +98,21 @@ protected:
         return nullptr;
     }
 
-    // The menu's items as shown: texts, "-" for separators; hidden items left out.
+    // The menu's items as shown: texts with the shortcut after a tab, "-" for separators;
+    // hidden items left out.
     static std::vector<QString> Items(const QMenu& menu) {
         std::vector<QString> items;
         for (QAction* action : menu.actions()) {
             if (action->isVisible())
-                items.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+                items.push_back(action->isSeparator() ? QStringLiteral("-") : Shown(*action));
         }
         return items;
+    }
+
+    static QString Shown(const QAction& action) {
+        if (action.shortcut().isEmpty())
+            return action.text();
+        return action.text() + '\t' + action.shortcut().toString(QKeySequence::NativeText);
     }
 
     CMainFrame* m_frame = nullptr;

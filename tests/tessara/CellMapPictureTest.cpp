@@ -1,10 +1,12 @@
-// Bitmap 101, the cell map picture: its format and where its hexagons and numbers are.
+// Bitmap 101, the cell map picture: its format and where its hexagons and numbers are; and its
+// copy at twice the density, drawn from the same table.
 
 #include "gdi/CBitmap.h"
 #include "resource/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -125,6 +127,83 @@ TEST(CellMapPictureTest, IsWhiteOutsideTheCluster) {
             if ((x < 54 || x > 352 || y < 18 || y > 298) && !IsWhite(image, x, y))
                 firstBlack = QPoint(x, y);
     EXPECT_FALSE(firstBlack) << firstBlack->x() << ", " << firstBlack->y();
+}
+
+// The picture as it has been since the table was first drawn, byte for byte.
+TEST(CellMapPictureTest, StaysThePictureItWasAtScale1) {
+    QFile file(AfxFindBitmapPath(101));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(),
+              "698ff9226993893b7c2b5f04f4f9d62d1f2db682a201c1f6f92bf0bb09c1260e");
+}
+
+QImage DoubleCellMap() {
+    CBitmap bitmap;
+    EXPECT_TRUE(bitmap.LoadBitmap(101));
+    const QImage* image = bitmap.GetImageForScale(2.0);
+    return image && image != bitmap.GetImage() ? *image : QImage();
+}
+
+// The denser copy draws the same lines and digits: each of its black pixels lies on a pixel of
+// the picture that is black or beside one that is, and every black pixel of the picture has
+// black in its 2x2 block or beside it.
+TEST(CellMapPictureTest, DenserCopyDrawsTheSameMapAtTwiceTheSize) {
+    const QImage picture = CellMap();
+    const QImage doubled = DoubleCellMap();
+    ASSERT_EQ(doubled.size(), QSize(1280, 800));
+    EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+    int strays = 0;
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            if (IsBlack(doubled, x, y) && !BlackNear(picture, x / 2, y / 2))
+                ++strays;
+    EXPECT_EQ(strays, 0);
+    int missing = 0;
+    for (int y = 1; y < picture.height() - 1; ++y)
+        for (int x = 1; x < picture.width() - 1; ++x)
+            if (IsBlack(picture, x, y) && !BlackNear(doubled, 2 * x, 2 * y) &&
+                !BlackNear(doubled, 2 * x + 1, 2 * y + 1))
+                ++missing;
+    EXPECT_EQ(missing, 0);
+}
+
+// Crisp at twice the size: the horizontal edges are exactly two pixels thick, the slanted ones
+// step by single pixels, not by 2x2 blocks, and the digits are not blocks either.
+TEST_P(CellHexagonTest, DenserCopyHasTwoPixelLinesAndSmoothDigits) {
+    const auto [cell, x, y] = GetParam();
+    const QImage doubled = DoubleCellMap();
+    ASSERT_EQ(doubled.size(), QSize(1280, 800));
+    const auto blackRows = [&](int column, int from, int to) {
+        std::vector<int> rows;
+        for (int row = from; row <= to; ++row)
+            if (IsBlack(doubled, column, row))
+                rows.push_back(row);
+        return rows;
+    };
+    // The centres are known to within a pixel, so the edges are looked for a little around.
+    for (const int edge : {2 * (y - 28), 2 * (y + 28)}) {
+        const std::vector<int> rows = blackRows(2 * x, edge - 6, edge + 7);
+        ASSERT_EQ(rows.size(), 2u) << "edge near row " << edge;
+        EXPECT_EQ(rows[1], rows[0] + 1);
+        EXPECT_EQ(rows[0] % 2, 0) << "where the picture's one-pixel edge lies";
+    }
+
+    // Along the upper left edge, a run of black pixels in one row may start on an odd column.
+    bool oddStart = false;
+    for (int row = 2 * (y - 27); row < 2 * (y - 1); ++row)
+        for (int column = 2 * (x - 37); column < 2 * (x - 18); ++column)
+            if (IsBlack(doubled, column, row) && !IsBlack(doubled, column - 1, row) &&
+                column % 2 == 1)
+                oddStart = true;
+    EXPECT_TRUE(oddStart) << "the slanted edge is the picture's edge pixel-doubled";
+
+    bool notBlocks = false;
+    for (int row = 2 * (y - 8); row < 2 * (y + 8); row += 2)
+        for (int column = 2 * (x - 10); column < 2 * (x + 10); column += 2)
+            if (IsBlack(doubled, column, row) != IsBlack(doubled, column + 1, row + 1) ||
+                IsBlack(doubled, column + 1, row) != IsBlack(doubled, column, row + 1))
+                notBlocks = true;
+    EXPECT_TRUE(notBlocks) << "the number is the picture's number pixel-doubled";
 }
 
 } // namespace

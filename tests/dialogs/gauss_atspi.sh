@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Mavrix through the accessibility bus, as a screen reader meets it: a private X server, a
+# session bus and the AT-SPI bus, the real program, and gauss_atspi_check.py reading its window
+# and then its Gauss dialog, which is opened from the keyboard ("Our Work", "Mavrix"): the menu
+# item's own action would not answer until the modal dialog closes. Exits 77 (skipped), saying
+# why, when the buses cannot start.
+#
+#     gauss_atspi.sh MAVRIX PYTHON3
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/../support/xvfb.sh"
+mavrix=$(readlink -f "$1")
+python=$2
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+"$python" -c 'import pyatspi' 2>/dev/null || skip "$python has no pyatspi (python3-pyatspi)"
+
+work=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work"
+unset DBUS_SESSION_BUS_ADDRESS
+dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$work/dbus.log")"
+
+export MAVRIX=$mavrix PYTHON=$python CHECK=$here/gauss_atspi_check.py WORK=$work
+set +e
+dbus-run-session -- bash -euo pipefail -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/atspi.log" &
+    launcher=$!
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
+
+    (cd "$WORK" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        exec "$MAVRIX" >"$WORK/mavrix.log" 2>&1) &
+    program=$!
+    trap "kill $program $launcher 2>/dev/null || true" EXIT
+    "$PYTHON" "$CHECK" window
+
+    main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Mavrix - Untitled$" | head -n 1)
+    xdotool windowfocus --sync "$main"
+    # "Our Work" has no mnemonic and is the last menu: open File, then go left to it.
+    xdotool key alt+f Left Return
+    "$PYTHON" "$CHECK" dialog
+' 2>>"$work/dbus.log"
+status=$?
+set -e
+[ "$status" -ne 77 ] || skip "the AT-SPI bus did not start: $(cat "$work/atspi.log" "$work/dbus.log")"
+if [ "$status" -ne 0 ]; then
+    cat "$work/mavrix.log" "$work/dbus.log" >&2
+    exit "$status"
+fi

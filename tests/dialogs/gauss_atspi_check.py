@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Reads and drives Mavrix the way a screen reader does, through AT-SPI: the status bar says
+"Ready", the File menu's first item is named "New" with Ctrl+N as its shortcut, and the Gauss
+dialog (opened beforehand from the keyboard) lists its controls in tab order, takes the first
+worked example into its twelve boxes, computes it when Compute is pressed, and reads back its
+three results under their names "x 1" to "x 3".
+
+usage: gauss_atspi_check.py WHAT   (WHAT is "window" or "dialog")
+"""
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"{what}: not found within {TIMEOUT} seconds")
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def child(node, role, name=None):
+    for candidate in children(node):
+        if candidate.getRoleName() == role and (name is None or candidate.name == name):
+            return candidate
+    return None
+
+
+def shown_text(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def expect(condition, message):
+    if not condition:
+        sys.exit(message)
+
+
+def mavrix():
+    return wait_for("Mavrix on the accessibility bus", lambda: next(
+        (app for app in children(pyatspi.Registry.getDesktop(0)) if app.name == "Mavrix"), None))
+
+
+def check_window(app):
+    frame = wait_for("the main window", lambda: child(app, "frame", "Mavrix - Untitled"))
+    status = child(frame, "status bar")
+    expect(status is not None, "no status bar")
+    panes = [(pane.name, shown_text(pane)) for pane in children(status)
+             if pane.getRoleName() == "label"]
+    expect(panes == [("Ready", "Ready"), ("CAP", ""), ("NUM", ""), ("SCRL", "")],
+           f"the status bar's panes read {panes}")
+
+    file_menu = child(child(frame, "menu bar"), "menu item", "File")
+    new = children(children(file_menu)[0])[0]
+    action = new.queryAction()
+    expect((new.name, action.getKeyBinding(0)) == ("New", "Ctrl+N"),
+           f"the first File item is {new.name!r} with shortcut {action.getKeyBinding(0)!r}")
+    toolbar = child(frame, "tool bar")
+    buttons = [button.name for button in children(toolbar)
+               if button.getRoleName() == "push button"]
+    expect(buttons[:3] == ["New", "Open", "Save"], f"the toolbar's buttons are {buttons}")
+
+
+def check_dialog(app):
+    dialog = wait_for("the Gauss dialog",
+                      lambda: child(app, "dialog", "Mavrix: Gauss Elimination Method"))
+    controls = children(dialog)
+    names = [control.name for control in controls]
+    boxes = [f"A row {row} column {column}" for row in (1, 2, 3) for column in (1, 2, 3)]
+    boxes += ["b 1", "b 2", "b 3"]
+    results = ["x 1", "x 2", "x 3"]
+    expect(names == ["OK", "Cancel", "Compute", *boxes, *results, "Matrix A", "Vector b",
+                     "Vector x Solution"], f"the dialog's controls come in this order: {names}")
+
+    by_name = {control.name: control for control in controls}
+    for name, value in zip(boxes, ["4", "-2", "1", "2", "5", "-3", "1", "1", "6", "3", "3", "21"]):
+        by_name[name].queryEditableText().setTextContents(value)
+    by_name["Compute"].queryAction().doAction(0)
+
+    def solution():
+        texts = [shown_text(by_name[name]) for name in results]
+        return texts if texts == ["1.000000", "2.000000", "3.000000"] else None
+
+    wait_for("the results 1.000000, 2.000000 and 3.000000", solution)
+    expect([by_name[name].getRoleName() for name in results] == ["label"] * 3,
+           "the results are not labels")
+    by_name["OK"].queryAction().doAction(0)
+
+
+def main():
+    app = mavrix()
+    {"window": check_window, "dialog": check_dialog}[sys.argv[1]](app)
+
+
+if __name__ == "__main__":
+    main()
