@@ -1,7 +1,8 @@
-// The programs' main: the layer's options, the display check, the Qt application, and the
-// application object's start, loop and end.
+// The programs' main: the layer's options, the display check, the Qt application with Qt's own
+// translations, and the application object's start, loop and end.
 
 #include "app/CWinApp.h"
+#include "app/QtTranslations.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -121,6 +122,7 @@ int AfxWinMain(int argc, char** argv) {
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
+    InstallQtTranslations();
 
     if (!app->InitInstance()) {
         // A window made for a job done without the loop, such as printing, goes now.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
@@ -228,6 +229,18 @@ TEST_F(TessaraWndTest, OpensHiddenAt800By660WithItsTitle) {
     window->ShowWindow(SW_SHOW);
     EXPECT_EQ(window->GetSafeWidget()->size(), QSize(800, 660));
     EXPECT_EQ(window->GetSafeWidget()->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+// The icon the window manager and the task switcher show is the one in the icon theme.
+TEST_F(TessaraWndTest, CarriesTheInstalledIcon) {
+    WriteExampleFiles();
+    WindowPtr window = OpenWindow();
+    const QIcon icon = window->GetSafeWidget()->windowIcon();
+    const QImage installed(QStringLiteral(TESSARA_ICON_128));
+    ASSERT_FALSE(installed.isNull()) << TESSARA_ICON_128;
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(128).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 struct BadFiles {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
 reporting bad cell files on standard error on the way; without it the program says in one line
-what to do and exits 1; --help prints the usage.
+what to do and exits 1; --help prints the usage, --version the program's name and version.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
@@ -61,6 +61,10 @@ def main():
 
         result = run(program, examples, "--help")
         expect(result.returncode == 0 and "--screenshot" in result.stdout, "--help", result)
+
+        result = run(program, examples, "--version")
+        expect(result.returncode == 0 and result.stdout == "Tessara 1.0.0.1\n",
+               "--version should name the program as its menu entry does", result)
 
 
 if __name__ == "__main__":
