@@ -91,6 +91,7 @@ check_metainfo() {
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$file" ||
         fail "$file does not launch $id.desktop"
     grep -q "<binary>$program</binary>" "$file" || fail "$file does not provide $program"
+    grep -q '<release version="1.0.0.1" ' "$file" || fail "$file does not name release 1.0.0.1"
     if command -v appstreamcli >/dev/null; then
         report=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1) ||
             fail "appstreamcli validate: $report"
@@ -155,7 +156,9 @@ check_lintian() {
     report=$(lintian --pedantic --display-info --display-experimental --fail-on none \
         --tag-display-limit 0 "$1" 2>"$scratch/lintian.log") ||
         fail "lintian could not check $1: $(cat "$scratch/lintian.log")"
-    report=$(grep -v '^I: mavrix-tessara: package-contains-documentation-outside-usr-share-doc \[usr/share/tessara/examples/README.md\]$' <<<"$report" || true)
+    local allowed='I: mavrix-tessara: package-contains-documentation-outside-usr-share-doc'
+    allowed+=' [usr/share/tessara/examples/README.md]'
+    report=$(grep -vxF "$allowed" <<<"$report" || true)
     [ -z "$report" ] || fail "lintian on $(basename "$1"):"$'\n'"$report"
 }
 
@@ -232,7 +235,8 @@ package)
     [ -f "$build/CPackConfig.cmake" ] ||
         skip "no optimised build to package: configure the tests with -DPACKAGE_BUILD_DIR=FOLDER" \
             "of a RelWithDebInfo build (./test makes build/release)"
-    grep -Eq '^CMAKE_BUILD_TYPE:[A-Z]*=(Release|RelWithDebInfo|MinSizeRel)$' "$build/CMakeCache.txt" ||
+    grep -Eq '^CMAKE_BUILD_TYPE:[A-Z]*=(Release|RelWithDebInfo|MinSizeRel)$' \
+        "$build/CMakeCache.txt" ||
         fail "$build is not an optimised build, which alone is hardened"
     cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
         fail "cpack: $(tail -n 20 "$scratch/cpack.log")"
