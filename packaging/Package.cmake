@@ -1,10 +1,9 @@
 # The Debian package of both programs, made by `cpack` in a configured build folder. Qt comes
 # from Debian's own packages; the package installs under /usr whatever the build's prefix.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME mavrix-tessara)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT
-    "Mavrix and Tessara maintainers <maintainers@users.noreply.c-seed-8128b35c.example>")
+set(CPACK_PACKAGE_CONTACT ${PACKAGE_MAINTAINER})
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "matrix workbench and channel assignment map\n"
     "Two small desktop programs on Qt 6 Widgets.\n"
@@ -27,12 +26,16 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6printsupport6")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# Debian's translations of Qt turn the standard dialogs (Open, Save As, Print) into the user's
+# language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-translations-l10n")
 
 # Installing with DESTDIR under the package's own prefix lets the install rules that write the
 # prefix into files (Tessara's menu entry and manual page) name /usr, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The binaries go stripped into the package, their debug information into the package
+# mavrix-tessara-dbgsym (a .ddeb file beside the .deb), found by each binary's build id.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 
 include(CPack)

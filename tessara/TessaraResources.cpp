@@ -1,5 +1,6 @@
-// Tessara's resource script. Its one resource is the cell map picture, drawn at build time by
-// tessara-cellmap and compiled in through Qt's resource system.
+// Tessara's resource script: the cell map picture, drawn at build time by tessara-cellmap, the
+// program's name and the icon of its window (the one installed into the icon theme), compiled
+// in through Qt's resource system.
 
 #include "TessaraResourceIds.h"
 #include "resource/Resources.h"
@@ -10,12 +11,22 @@ const BitmapResource bitmaps[] = {
     {IDB_CELLMAP, ":/tessara/cellmap.bmp"},
 };
 
+const StringResource strings[] = {
+    {AFX_IDS_APP_TITLE, "Tessara"},
+};
+
+const IconResource icons[] = {
+    {AFX_IDI_STD_FRAME, ":/tessara/tessara-128.png"},
+};
+
 } // namespace
 
 // Tables it does not name stay empty.
 const ResourceScript afxResourceScript = [] {
     ResourceScript script;
     script.version = "1.0.0.1";
+    script.strings = strings;
     script.bitmaps = bitmaps;
+    script.icons = icons;
     return script;
 }();

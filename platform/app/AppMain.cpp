@@ -1,8 +1,9 @@
-// The programs' main: the layer's options, the display check, the Qt application, and the
-// application object's start, loop and end.
+// The programs' main: the layer's options, the display check, the Qt application with Qt's own
+// translations, and the application object's start, loop and end.
 
 #include "app/CWinApp.h"
 #include "app/DisplayCheck.h"
+#include "app/QtTranslations.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -135,6 +136,7 @@ int AfxWinMain(int argc, char** argv) {
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
     app->m_bUnattended =
         options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";
+    InstallQtTranslations();
 
     if (!app->InitInstance()) {
         // A window made for a job done without the loop, such as printing, goes now.

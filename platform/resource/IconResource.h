@@ -4,6 +4,9 @@
 
 #include "object/AfxTypes.h"
 
+// The icon of frame windows that have none of their own under their resource number.
+inline constexpr UINT AFX_IDI_STD_FRAME = 31233;
+
 struct IconResource {
     UINT id;
     const char* path; // e.g. ":/mavrix/res/Mavrix.ico"

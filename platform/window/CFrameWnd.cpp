@@ -90,15 +90,19 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
 }
 
 // Before WM_CREATE, so that the bars made in OnCreate share the menu's actions.
+// A frame with no icon under its own number shows the program's standard frame icon, if any.
 void CFrameWnd::LoadFrameResources() {
+    const char* icon = AfxFindIconPath(m_nIDResource);
+    if (!icon)
+        icon = AfxFindIconPath(AFX_IDI_STD_FRAME);
+    if (icon)
+        frameWidget()->setWindowIcon(QIcon(QString::fromUtf8(icon)));
     if (m_nIDResource == 0)
         return;
     if (const MenuResource* menu = AfxFindMenu(m_nIDResource))
         commands().LoadMenu(*menu);
     if (const AcceleratorResource* accelerators = AfxFindAccelerators(m_nIDResource))
         commands().LoadAccelerators(*accelerators);
-    if (const char* icon = AfxFindIconPath(m_nIDResource))
-        frameWidget()->setWindowIcon(QIcon(QString::fromUtf8(icon)));
 }
 
 FrameCommands& CFrameWnd::commands() {

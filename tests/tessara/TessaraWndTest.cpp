@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
@@ -277,6 +278,18 @@ INSTANTIATE_TEST_SUITE_P(Cells, FarHomePointTest,
                                          FarHome{"SmallestXAndY", {kIntMin, kIntMin}},
                                          FarHome{"AboveAndLeft", {-30000, -30000}}),
                          [](const testing::TestParamInfo<FarHome>& row) { return row.param.name; });
+
+// The icon the window manager and the task switcher show is the one in the icon theme.
+TEST_F(TessaraWndTest, CarriesTheInstalledIcon) {
+    WriteExampleFiles();
+    WindowPtr window = OpenWindow();
+    const QIcon icon = window->GetSafeWidget()->windowIcon();
+    const QImage installed(QStringLiteral(TESSARA_ICON_128));
+    ASSERT_FALSE(installed.isNull()) << TESSARA_ICON_128;
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(128).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
 
 struct BadFiles {
     const char* name;

@@ -2,7 +2,8 @@
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
 reporting bad cell files on standard error on the way, even a cell file that is a link to an
 endless device; without it the program says in one line what to do and exits 1, and so it does
-when the X display cannot be reached; --help prints the usage and names the cell files.
+when the X display cannot be reached; --help prints the usage and names the cell files, --version
+the program's name and version.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
@@ -84,6 +85,10 @@ def main():
             expect(name in result.stdout, f"--help does not name {name}", result)
         expect(all(line == line.rstrip() for line in result.stdout.splitlines()),
                "--help ends a line with white space", result)
+
+        result = run(program, examples, "--version")
+        expect(result.returncode == 0 and result.stdout == "Tessara 1.0.0.1\n",
+               "--version should name the program as its menu entry does", result)
 
 
 if __name__ == "__main__":
