@@ -63,10 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"missing.txt"},
                     "mavrix: Cannot open the file \"missing.txt\": No such file or directory.\n",
                     1},
-        HeadlessRun{"PrintingAMissingFileWithAScreenshot",
-                    {"-p", "missing.txt", "--screenshot", "PNG"},
-                    "mavrix: Cannot open the file \"missing.txt\": No such file or directory.\n",
+        // "/P" is no switch (the switches match in case): it names a file, which is missing.
+        HeadlessRun{"ScreenshotOfAFileNamedLikeASwitch",
+                    {"/P", "a.txt", "--screenshot", "PNG"},
+                    "mavrix: Cannot open the file \"/P\": No such file or directory.\n",
                     1},
+        HeadlessRun{"PrintingWithAScreenshotIsRefused",
+                    {"-p", "missing.txt", "--screenshot", "PNG"},
+                    "mavrix: --screenshot needs a run that shows a window\n",
+                    2},
         HeadlessRun{"Unregister",
                     {"-Unregister"},
                     "mavrix: System registry entries have been removed and the INI file (if "
