@@ -25,15 +25,22 @@ BOOL CBitmap::LoadBitmap(UINT resourceId) {
     auto image = std::make_unique<QImage>(QString::fromUtf8(path));
     if (image->isNull())
         return FALSE;
-    auto doubled = std::make_unique<QImage>(DoublePath(QString::fromUtf8(path)));
-    doubled->setDevicePixelRatio(2);
-    if (doubled->size() != image->size() * 2)
-        doubled.reset();
     m_image = std::move(image);
-    m_doubleImage = std::move(doubled);
+    m_doublePath = DoublePath(QString::fromUtf8(path));
+    m_doubleImage.reset();
+    m_doubleLooked = false;
     return TRUE;
 }
 
 const QImage* CBitmap::GetImageForScale(qreal devicePixelRatio) const {
-    return devicePixelRatio > 1 && m_doubleImage ? m_doubleImage.get() : m_image.get();
+    if (devicePixelRatio <= 1 || !m_image)
+        return m_image.get();
+    if (!m_doubleLooked) {
+        m_doubleLooked = true;
+        auto doubled = std::make_unique<QImage>(m_doublePath);
+        doubled->setDevicePixelRatio(2);
+        if (doubled->size() == m_image->size() * 2)
+            m_doubleImage = std::move(doubled);
+    }
+    return m_doubleImage ? m_doubleImage.get() : m_image.get();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A picture, loaded from a bitmap resource by number. A copy of the picture drawn for screens of
 // twice the pixel density may sit beside it, named with "@2x" before the extension
-// (":/tessara/cellmap@2x.bmp"); drawing on such a screen takes that copy.
+// (":/tessara/cellmap@2x.bmp"); drawing on such a screen takes that copy, loaded when first
+// asked for, so screens of normal density never pay for it.
 
 #include "gdi/CGdiObject.h"
 #include "object/CRect.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -27,5 +29,7 @@ public:
 
 private:
     std::unique_ptr<QImage> m_image;
-    std::unique_ptr<QImage> m_doubleImage; // null when the resource has no "@2x" copy
+    QString m_doublePath;                          // where the "@2x" copy would be
+    mutable std::unique_ptr<QImage> m_doubleImage; // null when not asked for or not there
+    mutable bool m_doubleLooked = false;
 };
