@@ -3,6 +3,7 @@
 #include "gdi/PixelArtIcon.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
+#include "window/ToolButtonAccessible.h"
 #include "window/WindowBinding.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     auto* window = frame ? dynamic_cast<QMainWindow*>(frame->GetSafeWidget()) : nullptr;
     if (!window)
         return FALSE;
+    InstallToolButtonAccessible();
     auto* bar = new ToolBarWidget(this, window);
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setWindowTitle(QStringLiteral("Toolbar"));

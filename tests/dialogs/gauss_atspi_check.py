@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads and drives Mavrix the way a screen reader does, through AT-SPI: the status bar says
-"Ready", the File menu's first item is named "New" with Ctrl+N as its shortcut, and the Gauss
+"Ready", the File menu's first item and the toolbar's first button are named "New" with Ctrl+N
+as their shortcut, and the Gauss
 dialog (opened beforehand from the keyboard) lists its controls in tab order, takes the first
 worked example into its twelve boxes, computes it when Compute is pressed, and reads back its
 three results under their names "x 1" to "x 3".
@@ -66,9 +67,11 @@ def check_window(app):
     expect((new.name, action.getKeyBinding(0)) == ("New", "Ctrl+N"),
            f"the first File item is {new.name!r} with shortcut {action.getKeyBinding(0)!r}")
     toolbar = child(frame, "tool bar")
-    buttons = [button.name for button in children(toolbar)
-               if button.getRoleName() == "push button"]
-    expect(buttons[:3] == ["New", "Open", "Save"], f"the toolbar's buttons are {buttons}")
+    buttons = [button for button in children(toolbar) if button.getRoleName() == "push button"]
+    names = [button.name for button in buttons]
+    expect(names[:3] == ["New", "Open", "Save"], f"the toolbar's buttons are {names}")
+    key = buttons[0].queryAction().getKeyBinding(0)
+    expect(key == "Ctrl+N", f"the toolbar's New button has the shortcut {key!r}")
 
 
 def check_dialog(app):

@@ -205,14 +205,32 @@ TEST_F(MainWindowTest, AssistiveToolsHearNamesAndShortcutsApart) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(QAccessible::Name), name);
         EXPECT_EQ(Action(id)->shortcut().toString(), shortcut);
-        if (*shortcut)
+        if (*shortcut) {
             EXPECT_EQ(item->text(QAccessible::Accelerator), shortcut);
+        }
     }
     EXPECT_EQ(Action(ID_EDIT_UNDO)->shortcuts().size(), 2) << "Alt+Backspace works as well";
 
     auto* toolBar = qobject_cast<QToolBar*>(m_frame->ToolBar().GetSafeWidget());
-    EXPECT_EQ(AccessibleText(toolBar->widgetForAction(Action(ID_FILE_NEW))), "New");
-    EXPECT_EQ(AccessibleText(toolBar->widgetForAction(Action(ID_FILE_OPEN))), "Open");
+    const struct {
+        UINT id;
+        const char* name;
+        const char* shortcut;
+    } buttons[] = {{ID_FILE_NEW, "New", "Ctrl+N"},
+                   {ID_FILE_OPEN, "Open", "Ctrl+O"},
+                   {ID_APP_ABOUT, "About Mavrix", ""}};
+    for (const auto& [id, name, shortcut] : buttons) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* button =
+            QAccessible::queryAccessibleInterface(toolBar->widgetForAction(Action(id)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(QAccessible::Name), name);
+        EXPECT_EQ(button->text(QAccessible::Accelerator), shortcut);
+        QAccessibleActionInterface* actions = button->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        const QStringList keys = actions->keyBindingsForAction(actions->pressAction());
+        EXPECT_EQ(keys, *shortcut ? QStringList{shortcut} : QStringList{});
+    }
 }
 
 TEST_F(MainWindowTest, ViewCommandsHideAndShowTheirBarsWithCheckMarks) {
