@@ -29,14 +29,13 @@ pids+=("$xvfb_pid")
 
 (cd "$work" && exec "$mavrix" >"$work/mavrix.log" 2>&1) &
 pids+=($!)
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrix - Untitled$' | head -n 1 || true)
+main=$(wait_for_window '^Mavrix - Untitled$')
 [ -n "$main" ] || fail "no main window"
 xdotool windowfocus --sync "$main"
 
 # "Our Work" has no mnemonic and is the last menu: open File, then go left to it.
 xdotool key alt+f Left Return
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrix: Gauss Elimination Method$' |
-    head -n 1 || true)
+dialog=$(wait_for_window '^Mavrix: Gauss Elimination Method$')
 [ -n "$dialog" ] || fail "no Gauss dialog"
 xdotool windowfocus --sync "$dialog"
 

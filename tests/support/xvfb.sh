@@ -17,3 +17,15 @@ start_xvfb() {
     export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
     unset QT_QPA_PLATFORMTHEME
 }
+
+# wait_for_window TITLE_REGEX: prints the id of the first visible window so titled, waiting up
+# to 20 s. A window that closes while xdotool looks through the tree (a menu closing as a
+# dialog opens) makes that search fail with BadWindow; the search is then made again.
+wait_for_window() {
+    local attempt id
+    for attempt in 1 2 3 4 5; do
+        id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && break
+    done
+    echo "$id"
+}
