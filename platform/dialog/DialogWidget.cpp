@@ -2,9 +2,9 @@
 
 #include "dialog/DialogAccessible.h"
 #include "dialog/DialogFont.h"
-#include "gdi/PixelArtIcon.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
+#include "window/PixelArtIcon.h"
 #include "window/ValueLabel.h"
 
 #include <QCloseEvent>

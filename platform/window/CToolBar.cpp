@@ -1,8 +1,8 @@
 #include "window/CToolBar.h"
 
-#include "gdi/PixelArtIcon.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
+#include "window/PixelArtIcon.h"
 #include "window/ToolButtonAccessible.h"
 #include "window/WindowBinding.h"
 

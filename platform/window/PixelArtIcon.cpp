@@ -1,4 +1,4 @@
-#include "gdi/PixelArtIcon.h"
+#include "window/PixelArtIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>
