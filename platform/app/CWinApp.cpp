@@ -31,19 +31,9 @@ ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecen
 ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
-namespace {
-CWinApp* theApp = nullptr;
-}
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {}
 
-CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {
-    ASSERT(theApp == nullptr); // one application object per program
-    theApp = this;
-}
-
-CWinApp::~CWinApp() {
-    if (theApp == this)
-        theApp = nullptr;
-}
+CWinApp::~CWinApp() = default;
 
 BOOL CWinApp::InitInstance() {
     return TRUE;
@@ -63,8 +53,9 @@ int CWinApp::ExitInstance() {
     return m_exitCode;
 }
 
+// The application is the program's one thread object, which registers itself.
 CWinApp* AfxGetApp() {
-    return theApp;
+    return dynamic_cast<CWinApp*>(AfxGetThread());
 }
 
 namespace {
