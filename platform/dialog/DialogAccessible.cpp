@@ -41,8 +41,5 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallDialogAccessible() {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(MakeAccessible);
-        return true;
-    }();
+    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
 }

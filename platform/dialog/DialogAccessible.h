@@ -3,4 +3,4 @@
 // template order, which is the tab order; Qt would list them in stacking order, which
 // DialogWidget runs the other way so that earlier controls lie on top.
 
-void InstallDialogAccessible(); // once per process; later calls do nothing
+void InstallDialogAccessible(); // may be called again; Qt keeps one

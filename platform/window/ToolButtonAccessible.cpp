@@ -66,8 +66,5 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallToolButtonAccessible() {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(MakeAccessible);
-        return true;
-    }();
+    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
 }

@@ -4,4 +4,4 @@
 // would report the button's own shortcut, which stays empty because the command's action
 // already holds the key.
 
-void InstallToolButtonAccessible(); // once per process; later calls do nothing
+void InstallToolButtonAccessible(); // may be called again; Qt keeps one

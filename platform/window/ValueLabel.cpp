@@ -55,10 +55,7 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 ValueLabel::ValueLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(MakeAccessible);
-        return true;
-    }();
+    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
 }
 
 void SetLabelText(QLabel& label, const QString& text) {
