@@ -3,6 +3,7 @@
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 #include "window/PixelArtIcon.h"
+#include "window/ToolBarWidget.h"
 #include "window/ToolButtonAccessible.h"
 #include "window/WindowBinding.h"
 
@@ -14,11 +15,6 @@
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace {
-
-class ToolBarWidget : public QToolBar, public WindowBinding {
-public:
-    ToolBarWidget(CWnd* owner, QWidget* parent) : QToolBar(parent), WindowBinding(owner) {}
-};
 
 Qt::ToolBarArea AreaOf(DWORD style) {
     if (style & CBRS_ALIGN_BOTTOM)
@@ -61,7 +57,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     if (!window)
         return FALSE;
     InstallToolButtonAccessible();
-    auto* bar = new ToolBarWidget(this, window);
+    auto* bar = new ToolBarWidget(this, window, AreaOf(style));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setWindowTitle(QStringLiteral("Toolbar"));
     bar->setMovable((style & CBRS_GRIPPER) != 0);

@@ -11,9 +11,9 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
-
-#include <cstdio>
 
 namespace {
 
@@ -107,23 +107,61 @@ TEST_F(WaylandTest, LockPanesFollowTheCompositorsKeyboard) {
     }
 }
 
-TEST_F(WaylandTest, ToolbarFloatsAndDocksAgain) {
+// The sway window so titled, or an empty object.
+QJsonObject SwayWindow(const QString& title) {
+    for (const QJsonObject& window : SwayWindows()) {
+        if (window.value("name").toString() == title)
+            return window;
+    }
+    return {};
+}
+
+// Drags the docked bar by its gripper to beyond the main window's right edge and lets go there,
+// as a user floats it.
+void DragOff(QToolBar& bar, const QWidget& window) {
+    QStyleOptionToolBar option;
+    option.initFrom(&bar);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint gripper =
+        bar.style()->subElementRect(QStyle::SE_ToolBarHandle, &option, &bar).center();
+    const QPoint outside = window.mapToGlobal(QPoint(window.width() + 150, window.height() / 2));
+    SendMouse(bar, QEvent::MouseButtonPress, gripper, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, gripper + QPoint(0, bar.height() + 30), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, bar.mapFromGlobal(outside), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, bar.mapFromGlobal(outside), Qt::NoButton);
+}
+
+TEST_F(WaylandTest, FloatingToolbarOpensMenusAndDocksAgainOnDoubleClick) {
     Start();
     QMainWindow& window = Window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* bar = static_cast<QToolBar*>(m_frame->ToolBar().GetSafeWidget());
-    const QPoint handle(3, bar->height() / 2);
-    SendMouse(*bar, QEvent::MouseButtonPress, handle, Qt::LeftButton);
-    SendMouse(*bar, QEvent::MouseMove, handle + QPoint(30, 0), Qt::LeftButton);
-    const QPoint away =
-        bar->mapFromGlobal(window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2)));
-    SendMouse(*bar, QEvent::MouseMove, away, Qt::LeftButton);
-    SendMouse(*bar, QEvent::MouseMove, away + QPoint(5, 5), Qt::LeftButton);
-    SendMouse(*bar, QEvent::MouseButtonRelease, away + QPoint(5, 5), Qt::NoButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isFloating(); }, 5000));
-    QTest::qWait(1000);
-    for (const QJsonObject& w : SwayWindows())
-        std::printf("%s\n", QJsonDocument(w).toJson(QJsonDocument::Compact).left(400).constData());
+    DragOff(*bar, window);
+    ASSERT_TRUE(bar->isFloating());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SwayWindow("Toolbar").isEmpty(); }, 20000))
+        << "the floating bar is a window of its own";
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return SwayWindow("Toolbar").value("focused").toBool(); }, 20000));
+    EXPECT_FALSE(SwayWindow("Mavrix - Untitled").value("urgent").toBool());
+
+    // Alt+F while the floating bar has the focus opens the File menu.
+    bool fileShown = false;
+    QObject::connect(Popup("&File"), &QMenu::aboutToShow, [&fileShown] { fileShown = true; });
+    QTest::keyClick(bar, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(fileShown);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_FALSE(SwayWindow("Mavrix - Untitled").value("urgent").toBool());
+
+    // A double-click on its gripper, now its title, docks it where it was.
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(4, bar->height() / 2));
+    EXPECT_FALSE(bar->isFloating());
+    EXPECT_EQ(window.toolBarArea(bar), Qt::TopToolBarArea);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return SwayWindow("Toolbar").isEmpty(); }, 20000));
+    EXPECT_FALSE(SwayWindow("Mavrix - Untitled").value("urgent").toBool());
 }
 
 } // namespace
