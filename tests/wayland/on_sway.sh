@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs a test binary on a private headless sway compositor.
+# Runs a command on a private headless sway compositor; skipped (status 77) when sway cannot
+# start here.
 #
-#     mavrix_wayland.sh TESTS
+#     on_sway.sh COMMAND [ARGS...]
 set -euo pipefail
 source "$(dirname "$0")/../support/sway.sh"
-tests=$1
 
 work=$(mktemp -d)
 sway_pid=
@@ -16,4 +16,4 @@ cleanup() {
 trap cleanup EXIT
 
 start_sway "$work"
-"$tests"
+"$@"
