@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -143,34 +146,94 @@ void FrameCommands::LoadMenu(const MenuResource& menu) {
                                           : popups.back()->addMenu(ToQString(entry.text));
             connect(popup, &QMenu::aboutToShow, this, &FrameCommands::UpdateActions);
             popups.push_back(popup);
+            m_layouts.push_back({popup, {}});
             break;
         }
         case MenuEntryKind::Item: {
             QAction* action = Action(entry.id);
             action->setText(ToQString(entry.text));
             action->setEnabled(!(entry.flags & MF_GRAYED));
-            popups.back()->addAction(action);
+            AddToMenu(*popups.back(), action);
             if (entry.id == ID_FILE_MRU_FILE1)
                 AddRecentFileActions(*popups.back());
             break;
         }
         case MenuEntryKind::Separator:
-            popups.back()->addSeparator();
+            AddToMenu(*popups.back(), popups.back()->addSeparator());
             break;
         case MenuEntryKind::EndPopup:
             popups.pop_back();
             break;
         }
     }
+    AddMenuBarKey();
+}
+
+void FrameCommands::AddToMenu(QMenu& menu, QAction* action) {
+    menu.addAction(action);
+    for (auto& [shown, layout] : m_layouts) {
+        if (shown == &menu)
+            layout.push_back(action);
+    }
+}
+
+// F10 moves the keyboard to the menu bar, opening its first menu, as desktops do.
+void FrameCommands::AddMenuBarKey() {
+    if (m_menuBarKey)
+        return;
+    m_menuBarKey = new QShortcut(QKeySequence(Qt::Key_F10), &m_window);
+    connect(m_menuBarKey, &QShortcut::activated, this, [this] {
+        QMenuBar* bar = m_window.menuBar();
+        const QList<QAction*> menus = bar->actions();
+        const auto first = std::ranges::find_if(
+            menus, [](const QAction* menu) { return menu->isVisible() && menu->isEnabled(); });
+        if (bar->isVisible() && first != menus.end())
+            bar->setActiveAction(*first);
+    });
 }
 
 // The recent-file placeholder stands for every recent-file command there is; the update pass
-// names those the list fills and hides the rest.
+// names those the list fills, and the others stay out of the menu.
 void FrameCommands::AddRecentFileActions(QMenu& menu) {
+    menu.installEventFilter(this); // for their tooltips
     for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
         QAction* action = Action(id);
         action->setVisible(false);
-        menu.addAction(action);
+        AddToMenu(menu, action);
+        menu.removeAction(action);
+    }
+}
+
+// A recent file's item shows its whole path as its tooltip; the menu's other items show none.
+bool FrameCommands::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (event->type() != QEvent::ToolTip || !menu)
+        return false;
+    const QAction* action = menu->actionAt(static_cast<QHelpEvent*>(event)->pos());
+    const UINT id = action ? action->data().toUInt() : 0;
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 && action->isEnabled())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), action->toolTip(), menu);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// An item without a text leaves its menus, so assistive tools do not list it as a hidden item;
+// given a text, it goes back to its place in them.
+void FrameCommands::ShowInMenus(QAction& action, bool shown) {
+    action.setVisible(shown);
+    for (auto& [menu, layout] : m_layouts) {
+        const auto at = std::ranges::find(layout, &action);
+        if (!menu || at == layout.end() || menu->actions().contains(&action) == shown)
+            continue;
+        if (!shown) {
+            menu->removeAction(&action);
+            continue;
+        }
+        const QList<QAction*> present = menu->actions();
+        const auto next = std::find_if(
+            at + 1, layout.end(), [&present](QAction* item) { return present.contains(item); });
+        menu->insertAction(next == layout.end() ? nullptr : *next, &action);
     }
 }
 
@@ -195,11 +258,10 @@ void FrameCommands::UpdateAction(UINT id, QAction& action) {
     }
     if (state.textSet()) {
         action.setText(ToQString(state.text()));
-        action.setVisible(!state.text().empty());
+        ShowInMenus(action, !state.text().empty());
     }
-    if (state.promptSet())
-        action.setStatusTip(state.prompt().empty() ? StandardPrompt(id)
-                                                   : ToQString(state.prompt()));
+    if (state.toolTipSet())
+        action.setToolTip(ToQString(state.toolTip()));
 }
 
 void FrameCommands::UpdateActions() {

@@ -9,12 +9,17 @@
 #include "object/AfxTypes.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class CFrameWnd;
 class QAction;
 class QMainWindow;
+class QMenu;
+class QShortcut;
 struct AcceleratorResource;
 struct MenuResource;
 
@@ -33,12 +38,21 @@ public:
 
     static void ScheduleAllUpdates(); // for every frame
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void UpdateAction(UINT id, QAction& action);
-    void AddRecentFileActions(class QMenu& menu);
+    void AddToMenu(QMenu& menu, QAction* action); // and to its layout
+    void AddRecentFileActions(QMenu& menu);
+    void ShowInMenus(QAction& action, bool shown);
+    void AddMenuBarKey();
 
     CFrameWnd& m_frame;
     QMainWindow& m_window;
     std::map<UINT, QAction*> m_actions;
+    // Each menu's items as loaded, those out of it too, so an item goes back to its place.
+    std::vector<std::pair<QPointer<QMenu>, std::vector<QAction*>>> m_layouts;
+    QShortcut* m_menuBarKey = nullptr;
     bool m_updatePending = false;
 };
