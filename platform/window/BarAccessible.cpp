@@ -48,6 +48,9 @@ bool IsControlBar(QObject* object) {
 }
 
 QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+    // Qt has no interface of its own for a toolbar's separator; it is one, as in menus.
+    if (className == QLatin1String("QToolBarSeparator") && object && IsControlBar(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
     if (!IsControlBar(object))
         return nullptr;
     if (className == QLatin1String("QToolBar"))

@@ -88,17 +88,24 @@ def states(node):
 
 
 def check_bars_and_menus(window):
-    toolbar = child(window, "tool bar")
-    status = child(window, "status bar")
-    menus = [child(item, "menu") or item for item in children(child(window, "menu bar"))]
-    for part in [toolbar, status, *menus]:
-        expect(part is not None, "a bar or menu is missing")
+    """Bars list only what they show, every node named but separators; a closed menu's items
+    all read as not showing, so a menu is checked by its items: the File menu holds one recent
+    file and no slot for the others."""
+    parts = [child(window, "tool bar"), child(window, "status bar")]
+    for part in parts:
+        expect(part is not None, "a bar is missing")
         for node in children(part):
-            role = node.getRoleName()
             expect(states(node).contains(pyatspi.STATE_VISIBLE),
-                   f"hidden {role} {node.name!r} under {part.getRoleName()} {part.name!r}")
-            expect(role == "separator" or node.name,
-                   f"unnamed {role} under {part.getRoleName()} {part.name!r}")
+                   f"hidden {node.getRoleName()} {node.name!r} under the {part.getRoleName()}")
+    menus = [child(item, "popup menu") for item in children(child(window, "menu bar"))]
+    expect(all(menus), "a menu of the menu bar has no popup")
+    for part in parts + menus:
+        for node in children(part):
+            expect(node.getRoleName() == "separator" or node.name,
+                   f"unnamed {node.getRoleName()} under {part.getRoleName()} {part.name!r}")
+    file_items = [node.name for node in children(menus[0])]
+    expect(len(file_items) == 12 and file_items[9].startswith("1 "),
+           f"the File menu holds {file_items}")
 
 
 def check_mavrix_window():
@@ -115,10 +122,12 @@ def check_mavrix_window():
 
 
 def check_file_menu_open():
-    wait_for("the File menu showing", lambda: True if any(
-        node.getRoleName() == "menu" and node.name == "File" and
-        states(node).contains(pyatspi.STATE_SHOWING)
-        for node in walk(application("Mavrix"))) else None)
+    window = frame(application("Mavrix"), "Mavrix - Untitled")
+
+    def shown():
+        popup = child(child(child(window, "menu bar"), "menu item", "File"), "popup menu")
+        return popup if states(popup).contains(pyatspi.STATE_SHOWING) else None
+    wait_for("the File menu showing", shown)
 
 
 def selected_item(name):

@@ -239,8 +239,11 @@ TEST_F(DocumentTest, UnfilledRecentFileSlotsAreNotInTheMenu) {
 
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&file);
     ASSERT_EQ(menu->childCount(), 14);
-    for (int i = 0; i < menu->childCount(); ++i)
-        EXPECT_FALSE(menu->child(i)->state().invisible) << "item " << i;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        const auto* item = qobject_cast<QAction*>(menu->child(i)->object());
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible()) << "item " << i;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "MavrixTestSupport.h"
 
+#include "docview/CView.h"
 #include "gdi/TextTables.h"
 #include "window/CStatusBar.h"
 #include "window/CToolBar.h"
@@ -11,6 +12,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -121,6 +124,10 @@ struct GroupingCase {
     std::vector<Block> expected;
 };
 
+void PrintTo(const GroupingCase& layout, std::ostream* out) {
+    *out << layout.what;
+}
+
 class TextGroupingTest : public testing::TestWithParam<GroupingCase> {};
 
 TEST_P(TextGroupingTest, ReadsTablesOutOfDrawnTexts) {
@@ -151,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {At(0, 0, "1"), At(60, 0, "2"), At(0, 20, "3"), At(60, 40, "6"),
                                   At(60, 20, "5")},
                                  {{"", {{"1", "2"}, {"3", "5"}, {"", "6"}}}}}),
-    [](const testing::TestParamInfo<GroupingCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<GroupingCase>& test) {
+        std::string name = test.param.what;
         std::ranges::replace_if(
             name, [](char c) { return !std::isalnum(c); }, '_');
         return name;
