@@ -7,6 +7,7 @@
 #include "gdi/TextTables.h"
 #include "window/CStatusBar.h"
 #include "window/CToolBar.h"
+#include "window/ClientWidget.h"
 
 #include <QAccessible>
 #include <QStatusBar>
@@ -106,6 +107,27 @@ TEST_F(ViewContentTest, ViewTellsItsCaptionsAndMatricesAsTables) {
 
 ShownText At(int x, int y, const char* text) {
     return {text, CRect(x, y, x + 30, y + 12)};
+}
+
+// When a paint shows something else, tools drop the blocks they hold and read the new ones.
+TEST(ClientContentTest, NewContentReplacesWhatToolsHold) {
+    ClientWidget area(nullptr, nullptr);
+    area.resize(200, 100);
+    area.show();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&area);
+    ASSERT_NE(node, nullptr);
+    area.SetContent({{At(0, 0, "T"), {{At(0, 20, "1"), At(60, 20, "2")}}}});
+    ASSERT_EQ(node->childCount(), 1);
+    QAccessibleInterface* table = node->child(0);
+    const QAccessible::Id tableId = QAccessible::uniqueId(table);
+    const QAccessible::Id cellId = QAccessible::uniqueId(table->tableInterface()->cellAt(0, 1));
+    EXPECT_EQ(Read(*table), (Block{"T", {{"1", "2"}}}));
+
+    area.SetContent({{At(5, 5, "first"), {}}, {At(5, 50, "second"), {}}});
+    EXPECT_EQ(QAccessible::accessibleInterface(tableId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
+    EXPECT_EQ(ReadAll(*node), (std::vector<Block>{{"first", {}}, {"second", {}}}));
+    EXPECT_EQ(node->child(1)->rect(), QRect(area.mapToGlobal(QPoint(5, 50)), QSize(30, 12)));
 }
 
 Block Plain(const ShownBlock& block) {
