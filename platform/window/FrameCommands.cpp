@@ -3,20 +3,15 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/AcceleratorResource.h"
-#include "resource/MenuResource.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
+#include "window/FrameMenus.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -111,7 +106,7 @@ void MoveShortcutOutOfText(QAction& action) {
 } // namespace
 
 FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
-    : QObject(&window), m_frame(frame), m_window(window) {
+    : QObject(&window), m_frame(frame), m_window(window), m_menus(new FrameMenus(window)) {
     AllFrames().push_back(this);
     IdleWatcher::Install();
 }
@@ -138,103 +133,8 @@ QAction* FrameCommands::Action(UINT id) {
 }
 
 void FrameCommands::LoadMenu(const MenuResource& menu) {
-    std::vector<QMenu*> popups;
-    for (const MenuEntry& entry : menu.entries) {
-        switch (entry.kind) {
-        case MenuEntryKind::Popup: {
-            QMenu* popup = popups.empty() ? m_window.menuBar()->addMenu(ToQString(entry.text))
-                                          : popups.back()->addMenu(ToQString(entry.text));
-            connect(popup, &QMenu::aboutToShow, this, &FrameCommands::UpdateActions);
-            popups.push_back(popup);
-            m_layouts.push_back({popup, {}});
-            break;
-        }
-        case MenuEntryKind::Item: {
-            QAction* action = Action(entry.id);
-            action->setText(ToQString(entry.text));
-            action->setEnabled(!(entry.flags & MF_GRAYED));
-            AddToMenu(*popups.back(), action);
-            if (entry.id == ID_FILE_MRU_FILE1)
-                AddRecentFileActions(*popups.back());
-            break;
-        }
-        case MenuEntryKind::Separator:
-            AddToMenu(*popups.back(), popups.back()->addSeparator());
-            break;
-        case MenuEntryKind::EndPopup:
-            popups.pop_back();
-            break;
-        }
-    }
-    AddMenuBarKey();
-}
-
-void FrameCommands::AddToMenu(QMenu& menu, QAction* action) {
-    menu.addAction(action);
-    for (auto& [shown, layout] : m_layouts) {
-        if (shown == &menu)
-            layout.push_back(action);
-    }
-}
-
-// F10 moves the keyboard to the menu bar, opening its first menu, as desktops do.
-void FrameCommands::AddMenuBarKey() {
-    if (m_menuBarKey)
-        return;
-    m_menuBarKey = new QShortcut(QKeySequence(Qt::Key_F10), &m_window);
-    connect(m_menuBarKey, &QShortcut::activated, this, [this] {
-        QMenuBar* bar = m_window.menuBar();
-        const QList<QAction*> menus = bar->actions();
-        const auto first = std::ranges::find_if(
-            menus, [](const QAction* menu) { return menu->isVisible() && menu->isEnabled(); });
-        if (bar->isVisible() && first != menus.end())
-            bar->setActiveAction(*first);
-    });
-}
-
-// The recent-file placeholder stands for every recent-file command there is; the update pass
-// names those the list fills, and the others stay out of the menu.
-void FrameCommands::AddRecentFileActions(QMenu& menu) {
-    menu.installEventFilter(this); // for their tooltips
-    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
-        QAction* action = Action(id);
-        action->setVisible(false);
-        AddToMenu(menu, action);
-        menu.removeAction(action);
-    }
-}
-
-// A recent file's item shows its whole path as its tooltip; the menu's other items show none.
-bool FrameCommands::eventFilter(QObject* watched, QEvent* event) {
-    auto* menu = qobject_cast<QMenu*>(watched);
-    if (event->type() != QEvent::ToolTip || !menu)
-        return false;
-    const QAction* action = menu->actionAt(static_cast<QHelpEvent*>(event)->pos());
-    const UINT id = action ? action->data().toUInt() : 0;
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 && action->isEnabled())
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), action->toolTip(), menu);
-    else
-        QToolTip::hideText();
-    return true;
-}
-
-// An item without a text leaves its menus, so assistive tools do not list it as a hidden item;
-// given a text, it goes back to its place in them.
-void FrameCommands::ShowInMenus(QAction& action, bool shown) {
-    action.setVisible(shown);
-    for (auto& [menu, layout] : m_layouts) {
-        const auto at = std::ranges::find(layout, &action);
-        if (!menu || at == layout.end() || menu->actions().contains(&action) == shown)
-            continue;
-        if (!shown) {
-            menu->removeAction(&action);
-            continue;
-        }
-        const QList<QAction*> present = menu->actions();
-        const auto next = std::find_if(
-            at + 1, layout.end(), [&present](QAction* item) { return present.contains(item); });
-        menu->insertAction(next == layout.end() ? nullptr : *next, &action);
-    }
+    m_menus->Load(
+        menu, [this](UINT id) { return Action(id); }, [this] { UpdateActions(); });
 }
 
 void FrameCommands::LoadAccelerators(const AcceleratorResource& table) {
@@ -258,7 +158,7 @@ void FrameCommands::UpdateAction(UINT id, QAction& action) {
     }
     if (state.textSet()) {
         action.setText(ToQString(state.text()));
-        ShowInMenus(action, !state.text().empty());
+        m_menus->ShowInMenus(action, !state.text().empty());
     }
     if (state.toolTipSet())
         action.setToolTip(ToQString(state.toolTip()));

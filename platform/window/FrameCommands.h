@@ -4,22 +4,19 @@
 // tooltip from the string table ("prompt\ntooltip"). Triggering an action sends its command
 // along the frame's route. The update pass asks the route for each command's state and sets
 // the actions enabled and checked: a command that nobody serves is disabled everywhere. It
-// runs when a menu is about to show and when the program goes idle after input.
+// runs when a menu is about to show and when the program goes idle after input. The menu bar
+// itself is FrameMenus'.
 
 #include "object/AfxTypes.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <map>
-#include <utility>
-#include <vector>
 
 class CFrameWnd;
+class FrameMenus;
 class QAction;
 class QMainWindow;
-class QMenu;
-class QShortcut;
 struct AcceleratorResource;
 struct MenuResource;
 
@@ -38,21 +35,12 @@ public:
 
     static void ScheduleAllUpdates(); // for every frame
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void UpdateAction(UINT id, QAction& action);
-    void AddToMenu(QMenu& menu, QAction* action); // and to its layout
-    void AddRecentFileActions(QMenu& menu);
-    void ShowInMenus(QAction& action, bool shown);
-    void AddMenuBarKey();
 
     CFrameWnd& m_frame;
     QMainWindow& m_window;
     std::map<UINT, QAction*> m_actions;
-    // Each menu's items as loaded, those out of it too, so an item goes back to its place.
-    std::vector<std::pair<QPointer<QMenu>, std::vector<QAction*>>> m_layouts;
-    QShortcut* m_menuBarKey = nullptr;
+    FrameMenus* m_menus; // a child, as this is
     bool m_updatePending = false;
 };
