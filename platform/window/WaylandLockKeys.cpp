@@ -3,7 +3,11 @@
 #include "window/FrameCommands.h"
 
 #include <QGuiApplication>
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt 6.5 made the connection public, where Qt is built with Wayland.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) && defined(QT_FEATURE_wayland) &&                      \
+    QT_FEATURE_wayland == 1
+#define HAVE_QT_WAYLAND_APPLICATION
+#else
 #include <qpa/qplatformnativeinterface.h>
 #endif
 
@@ -24,7 +28,7 @@ namespace {
 wl_display* QtWaylandDisplay() {
     if (!qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return nullptr;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#ifdef HAVE_QT_WAYLAND_APPLICATION
     auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
     return wayland ? wayland->display() : nullptr;
 #else
