@@ -30,8 +30,8 @@ std::optional<CupsLibrary> OpenCups() {
         Find(library, "cupsLastError", c.lastError) &&
         Find(library, "cupsLastErrorString", c.lastErrorString) &&
         Find(library, "cupsAddOption", c.addOption) &&
-        Find(library, "cupsFreeOptions", c.freeOptions) &&
-        Find(library, "cupsCreateJob", c.createJob) &&
+        Find(library, "cupsFreeOptions", c.freeOptions) && Find(library, "cupsUser", c.user) &&
+        Find(library, "cupsEncodeOptions2", c.encodeOptions) &&
         Find(library, "cupsStartDocument", c.startDocument) &&
         Find(library, "cupsWriteRequestData", c.writeRequestData) &&
         Find(library, "cupsFinishDocument", c.finishDocument) &&

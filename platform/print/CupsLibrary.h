@@ -26,7 +26,8 @@ struct CupsLibrary {
     decltype(&cupsLastErrorString) lastErrorString;
     decltype(&cupsAddOption) addOption;
     decltype(&cupsFreeOptions) freeOptions;
-    decltype(&cupsCreateJob) createJob;
+    decltype(&cupsUser) user;
+    decltype(&cupsEncodeOptions2) encodeOptions;
     decltype(&cupsStartDocument) startDocument;
     decltype(&cupsWriteRequestData) writeRequestData;
     decltype(&cupsFinishDocument) finishDocument;

@@ -42,6 +42,10 @@ QString ServerReason(const CupsLibrary& cups) {
     return reason;
 }
 
+QByteArray PrinterUri(const QByteArray& queue) {
+    return "ipp://localhost/printers/" + queue;
+}
+
 } // namespace
 
 int PrintServer::WaitSeconds() {
@@ -100,6 +104,33 @@ bool PrintServer::Failed() {
     return true;
 }
 
+// Asked of the server itself, so that its reason is what a refusal reports.
+int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
+                           const Options& options) {
+    ipp_t* request = m_cups->newRequest(IPP_OP_CREATE_JOB);
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      PrinterUri(queue).constData());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      m_cups->user());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                      title.constData());
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options)
+        count = m_cups->addOption(name.constData(), value.constData(), count, &cupsOptions);
+    m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_OPERATION);
+    m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_JOB);
+    m_cups->freeOptions(count, cupsOptions);
+    ipp_t* response = m_cups->doRequest(m_http, request, "/printers/" + queue);
+    int job = 0;
+    if (!Failed() && response) {
+        if (ipp_attribute_t* id = m_cups->findAttribute(response, "job-id", IPP_TAG_INTEGER))
+            job = m_cups->getInteger(id, 0);
+    }
+    m_cups->deleteIpp(response);
+    return job;
+}
+
 QString PrintServer::DefaultQueue() {
     if (m_state != State::Answering)
         return {};
@@ -117,14 +148,13 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     if (m_state != State::Answering)
         return queue;
     const BusyCursor busy;
-    const QByteArray uri = "ipp://localhost/printers/" + name.toUtf8();
     ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      uri.constData());
+                      PrinterUri(name.toUtf8()).constData());
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                       "orientation-requested-default");
     ipp_t* response = m_cups->doRequest(m_http, request, "/");
-    queue.exists = response && !Failed();
+    queue.exists = !Failed() && response;
     if (queue.exists) {
         if (ipp_attribute_t* orientation =
                 m_cups->findAttribute(response, "orientation-requested-default", IPP_TAG_ENUM))
@@ -140,19 +170,11 @@ int PrintServer::Submit(const QString& queue, const QString& title, const Option
         return 0;
     m_failure.clear();
     const BusyCursor busy;
-    cups_option_t* cupsOptions = nullptr;
-    int count = 0;
-    for (const auto& [name, value] : options)
-        count = m_cups->addOption(name.constData(), value.constData(), count, &cupsOptions);
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
-    const int job =
-        m_cups->createJob(m_http, name.constData(), jobTitle.constData(), count, cupsOptions);
-    m_cups->freeOptions(count, cupsOptions);
-    if (job <= 0) {
-        Failed();
+    const int job = CreateJob(name, jobTitle, options);
+    if (job <= 0)
         return 0;
-    }
     if (m_cups->startDocument(m_http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF,
                               1) != HTTP_STATUS_CONTINUE) {
         Failed();

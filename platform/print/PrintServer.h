@@ -49,6 +49,7 @@ public:
 private:
     static int OnTimeout(http_t* http, void* server);
     bool Failed(); // after a request: the server gave an error, or went silent
+    int CreateJob(const QByteArray& queue, const QByteArray& title, const Options& options);
     void Cancel(const QByteArray& queue, int job);
     QString SendDocument(int descriptor);
 
