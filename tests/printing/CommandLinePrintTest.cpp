@@ -159,6 +159,7 @@ TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.Messages(), QStringList{QString("mavrix: ") + row.message})
         << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains("QPainter")) << "Qt's own line came first";
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 

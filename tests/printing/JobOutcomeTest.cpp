@@ -15,6 +15,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
@@ -200,6 +202,29 @@ TEST_F(JobOutcomeTest, ThePrintDialogsCopiesReachTheJob) {
     const int job = NewestJob("Office");
     ASSERT_GT(job, before);
     EXPECT_EQ(JobInteger(job, "copies"), 2);
+}
+
+// In the window a silent server ends the wait with a box, and the busy cursor goes with it.
+TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {
+    Start();
+    const QByteArray stopped = qgetenv("STOPPED_CUPS_SERVER");
+    ASSERT_FALSE(stopped.isEmpty());
+    qputenv("PRINT_SERVER_WAIT", QByteArray::number(kWaitSeconds));
+    cupsSetServer(stopped.constData()); // libcups keeps the server it was told for the thread
+    QString message;
+    bool busyWhileShown = true;
+    WhenModalShows([&](QWidget& modal) {
+        busyWhileShown = QGuiApplication::overrideCursor() != nullptr;
+        message = static_cast<QMessageBox&>(modal).text();
+        static_cast<QDialog&>(modal).accept();
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    cupsSetServer(nullptr);
+    qunsetenv("PRINT_SERVER_WAIT");
+    EXPECT_EQ(message, QString("The print server \"%1\" did not answer within %2 seconds.")
+                           .arg(QString::fromUtf8(stopped))
+                           .arg(kWaitSeconds));
+    EXPECT_FALSE(busyWhileShown);
 }
 
 } // namespace
