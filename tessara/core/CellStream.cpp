@@ -26,7 +26,7 @@ CellStream CellStream::OpenFile(const char* name, std::uint64_t byteLimit,
     }
     struct stat status {};
     stream.regularFile_ = ::fstat(stream.fd_, &status) == 0 && S_ISREG(status.st_mode);
-    stream.buffer_ = std::make_unique<char[]>(kBlockSize);
+    stream.buffer_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
     return stream;
 }
 
