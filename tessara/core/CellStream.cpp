@@ -13,6 +13,17 @@ namespace {
 // As much as a pipe holds by default, so that one read empties it.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// A regular file's whole size where it is smaller, with a byte to see its end, so that reading
+// the small files of the usual case takes little memory; no less than a page, for files that
+// tell no size (those of /proc).
+std::size_t BlockSizeFor(const struct stat& status) {
+    constexpr std::uint64_t kLeast = 4096;
+    if (!S_ISREG(status.st_mode) || status.st_size < 0)
+        return kBlockSize;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(
+        static_cast<std::uint64_t>(status.st_size) + 1, kLeast, kBlockSize));
+}
+
 } // namespace
 
 CellStream CellStream::OpenFile(const char* name, std::uint64_t byteLimit,
@@ -25,8 +36,13 @@ CellStream CellStream::OpenFile(const char* name, std::uint64_t byteLimit,
         return stream;
     }
     struct stat status {};
-    stream.regularFile_ = ::fstat(stream.fd_, &status) == 0 && S_ISREG(status.st_mode);
-    stream.buffer_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    if (::fstat(stream.fd_, &status) != 0) {
+        stream.Stop(End::kCannotRead, errno);
+        return stream;
+    }
+    stream.regularFile_ = S_ISREG(status.st_mode);
+    stream.blockSize_ = BlockSizeFor(status);
+    stream.buffer_ = std::make_unique_for_overwrite<char[]>(stream.blockSize_);
     return stream;
 }
 
@@ -38,9 +54,9 @@ CellStream CellStream::OverText(std::string_view text, std::uint64_t byteLimit) 
 
 CellStream::CellStream(CellStream&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), regularFile_(other.regularFile_),
-      deadline_(other.deadline_), buffer_(std::move(other.buffer_)), text_(other.text_),
-      byteLimit_(other.byteLimit_), bytesRead_(other.bytesRead_), end_(other.end_),
-      error_(other.error_) {}
+      deadline_(other.deadline_), blockSize_(other.blockSize_), buffer_(std::move(other.buffer_)),
+      text_(other.text_), byteLimit_(other.byteLimit_), bytesRead_(other.bytesRead_),
+      end_(other.end_), error_(other.error_) {}
 
 CellStream::~CellStream() {
     if (fd_ >= 0)
@@ -72,7 +88,7 @@ std::string_view CellStream::NextOfText() {
 // that has no writer yet would report its end at once.
 std::string_view CellStream::NextOfFile() {
     const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, byteLimit_ - bytesRead_));
+        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize_, byteLimit_ - bytesRead_));
     for (;;) {
         if (!regularFile_ && !WaitForData())
             return {};

@@ -50,6 +50,7 @@ private:
     int fd_ = -1;
     bool regularFile_ = false;
     const Deadline* deadline_ = nullptr;
+    std::size_t blockSize_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::string_view text_; // what is left of a text in memory
     std::uint64_t byteLimit_;
