@@ -81,8 +81,8 @@ check_man_page() {
 }
 
 # Each program's AppStream metadata is named after its menu entry and valid, pedantically too.
-# The one remark left is appstreamcli's information that it does not know the top-level domain
-# "example" of the project's ids.
+# The remarks left are information only: that appstreamcli does not know the top-level domain
+# "example" of the project's ids, and, before AppStream 1.0, that it does not know <developer>.
 check_metainfo() {
     local root=$1 program=$2 id=$APP_ID_PREFIX.$2 file report
     file=$root/share/metainfo/$id.metainfo.xml
@@ -248,8 +248,9 @@ package)
     [ "$(dpkg-deb -f "$deb" Package)" = mavrix-tessara ] || fail "wrong package name"
     [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.1 ] || fail "wrong package version"
     depends=$(dpkg-deb -f "$deb" Depends)
+    # Releases since Debian 13 name the Qt core library for its 64-bit time_t: libqt6core6t64.
     for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-        [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
+        [[ ", $depends," =~ ,\ $library(t64)?[\ ,] ]] ||
             fail "the package does not depend on $library: $depends"
     done
     [[ ", $(dpkg-deb -f "$deb" Recommends)," == *", qt6-translations-l10n,"* ]] ||
