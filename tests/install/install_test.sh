@@ -170,7 +170,13 @@ check_hardening() {
     local report
     command -v hardening-check >/dev/null ||
         skip "hardening-check is missing: install the Debian package devscripts"
-    report=$(hardening-check --nocfprotection "$1") || fail "hardening-check: $report"
+    local options=(--nocfprotection)
+    # Branch protection is arm64's; newer hardening-check asks for it on every architecture.
+    if [ "$(dpkg --print-architecture)" != arm64 ] &&
+        grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then
+        options+=(--nobranchprotection)
+    fi
+    report=$(hardening-check "${options[@]}" "$1") || fail "hardening-check: $report"
     objdump -d --no-show-raw-insn "$1" | grep -c endbr64 >/dev/null ||
         fail "$1 is not built with -fcf-protection"
 }
