@@ -236,8 +236,9 @@ CASES
 # install them with.
 check_build_dependencies() {
     local depends
-    command -v mk-build-deps >/dev/null && command -v equivs-build >/dev/null ||
+    if ! command -v mk-build-deps >/dev/null || ! command -v equivs-build >/dev/null; then
         skip "mk-build-deps is missing: install the Debian packages devscripts and equivs"
+    fi
     (cd "$scratch" && mk-build-deps "$SOURCE_DIR/debian/control") >"$scratch/mk-build-deps.log" 2>&1 ||
         fail "mk-build-deps: $(tail -n 20 "$scratch/mk-build-deps.log")"
     depends=$(dpkg-deb -f "$scratch"/mavrix-tessara-build-deps_1.0.0.1_all.deb Depends)
