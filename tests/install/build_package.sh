@@ -13,6 +13,7 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
     (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
     tar -C "$source" --null -T - -cf - | tar -C "$out/mavrix-tessara" -xmf -
 cd "$out/mavrix-tessara"
+echo "Building the Debian packages in $out (log: $out/build.log)"
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 if ! CCACHE_DISABLE=1 dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$out/build.log" 2>&1; then
     tail -n 40 "$out/build.log" >&2
