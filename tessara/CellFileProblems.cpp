@@ -1,5 +1,6 @@
 #include "CellFileProblems.h"
 
+#include "app/CWinApp.h"
 #include "window/CWnd.h"
 
 #include <QMessageBox>
@@ -34,8 +35,11 @@ void ReportCellFileProblems(CWnd* window, const std::vector<std::string>& proble
         return;
     for (const std::string& problem : problems)
         std::fprintf(stderr, "tessara: %s\n", problem.c_str());
+    // Where nobody could close the box, standard error is the report; a box shown there would
+    // only bring the platform's own complaints to standard error.
+    const CWinApp* app = AfxGetApp();
     QWidget* widget = window->GetSafeWidget();
-    if (!widget)
+    if (!widget || (app && app->m_bUnattended))
         return;
     // Queued, so that it comes after the window has been shown and painted; dropped if the
     // window is gone by then.

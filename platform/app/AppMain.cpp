@@ -2,6 +2,7 @@
 // translations, and the application object's start, loop and end.
 
 #include "app/CWinApp.h"
+#include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
 #include "object/QtText.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -53,7 +55,8 @@ bool HasDisplay() {
         if (value && *value)
             return true;
     }
-    return false;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return session && std::string_view(session) == "wayland";
 }
 
 void PrintUsage(const CWinApp& app) {
@@ -120,15 +123,17 @@ int AfxWinMain(int argc, char** argv) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {
         std::fprintf(stderr,
-                     "%s: no display (DISPLAY is not set); run it on a desktop, or render "
-                     "the window to a picture with: %s --screenshot FILE.png\n",
+                     "%s: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a "
+                     "desktop, or render the window to a picture with: %s --screenshot FILE.png\n",
                      exe, exe);
         return EXIT_FAILURE;
     }
-    if (const std::optional<std::string> display = UnreachableDisplay()) {
-        std::fprintf(stderr, "%s: cannot connect to the X display %s\n", exe, display->c_str());
+    if (const std::optional<std::string> failure =
+            ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
+        std::fprintf(stderr, "%s: %s\n", exe, failure->c_str());
         return EXIT_FAILURE;
     }
+    NameWindowsAfterDesktopFile(app->m_pszExeName.str());
 
     // Qt sees only the program name: every other argument belongs to the program.
     int qtArgc = 1;

@@ -8,7 +8,6 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
-#include "print/PrintSetupDialog.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -204,17 +203,6 @@ void CWinApp::OnFileOpen() {
         OpenDocumentFile(name);
 }
 
-AppPrinter& CWinApp::GetPrinter() {
-    if (!m_printer)
-        m_printer = std::make_unique<AppPrinter>();
-    return *m_printer;
-}
-
-void CWinApp::OnFilePrintSetup() {
-    RunPrintSetupDialog(GetPrinter().Printer(), ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)),
-                        MainWidget());
-}
-
 void CWinApp::OnAppExit() {
     // As the close box does: the window goes once the command has returned.
     if (QWidget* window = MainWidget())
@@ -236,12 +224,12 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (index < count) {
         cmdUI->SetText(m_pRecentFileList->GetMenuText(index));
-        cmdUI->SetPrompt((*m_pRecentFileList)[index]); // the whole path
+        cmdUI->SetToolTip((*m_pRecentFileList)[index]); // the whole path
         cmdUI->Enable(TRUE);
     } else {
         // The first item stays as the grayed placeholder; the others leave the menu.
         cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
-        cmdUI->SetPrompt("");
+        cmdUI->SetToolTip("");
         cmdUI->Enable(FALSE);
     }
 }
@@ -298,24 +286,4 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
     }
     }
     return FALSE;
-}
-
-// Printed from a hidden window, which then goes with the program; false when the file or the
-// printer is missing, after saying so.
-bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
-    const bool opened =
-        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
-    if (!opened || !m_pMainWnd)
-        return false;
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
-        !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
-                             ToQString(info.m_strFileName))) {
-        CString message;
-        message.Format(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), info.m_strPrinterName.str().c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
-        return false;
-    }
-    // A failed or refused job is told through AfxMessageBox, which here also fails the run.
-    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
-    return true;
 }
