@@ -1,12 +1,11 @@
 #include "CellFileProblems.h"
 
+#include "object/OutsideText.h"
 #include "window/CWnd.h"
 
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -22,6 +21,7 @@ void ShowBox(QWidget* window, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessara: cell files"), text,
                                 QMessageBox::Ok, window);
     box->setObjectName(kCellFileProblemsName);
+    box->setTextFormat(Qt::PlainText); // what the files hold is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -33,7 +33,7 @@ void ReportCellFileProblems(CWnd* window, const std::vector<std::string>& proble
     if (problems.empty())
         return;
     for (const std::string& problem : problems)
-        std::fprintf(stderr, "tessara: %s\n", problem.c_str());
+        AfxWriteErrorLine("tessara: " + problem);
     QWidget* widget = window->GetSafeWidget();
     if (!widget)
         return;

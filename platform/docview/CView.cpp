@@ -128,13 +128,15 @@ CString CView::JobTitle() const {
 }
 
 void CView::ReportPrintFailure(const QString& destination, const QString& why) {
-    CString message;
+    const QByteArray where = destination.toUtf8();
+    const QByteArray reason = why.toUtf8();
     if (why.isEmpty())
-        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), destination.toUtf8().constData());
+        AfxMessageBox(AfxMessage(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), {where.toStdString()}),
+                      MB_ICONEXCLAMATION);
     else
-        message.Format(AfxLoadString(AFX_IDP_PRINT_REFUSED), destination.toUtf8().constData(),
-                       why.toUtf8().constData());
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxMessage(AfxLoadString(AFX_IDP_PRINT_REFUSED),
+                                 {where.toStdString(), reason.toStdString()}),
+                      MB_ICONEXCLAMATION);
 }
 
 // Nothing counts as printed until the job is there: the file written or the server's job made.

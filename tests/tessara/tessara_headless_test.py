@@ -65,7 +65,8 @@ def main():
         os.symlink("/dev/zero", os.path.join(endless, "tessaraAdj.in"))
         result = run(program, endless, "--screenshot", picture)
         expect(result.returncode == 0, "--screenshot with /dev/zero as a cell file failed", result)
-        expect('tessara: tessaraAdj.in:1: expected an integer, found "\\x00' in result.stderr,
+        # The diagnostic's own escape reaches the terminal with its backslash escaped too.
+        expect('tessara: tessaraAdj.in:1: expected an integer, found "\\\\x00' in result.stderr,
                "/dev/zero not reported", result)
 
         if not os.path.exists("/tmp/.X11-unix/X87"):  # else a server serves it here
