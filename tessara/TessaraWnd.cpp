@@ -3,6 +3,9 @@
 #include "CellFileProblems.h"
 #include "CellTableReader.h"
 #include "ChannelAssignment.h"
+#include "ChannelMapContent.h"
+#include "ChannelMapLayout.h"
+#include "ChannelMapTexts.h"
 #include "TessaraResourceIds.h"
 #include "gdi/CPaintDC.h"
 
@@ -18,33 +21,6 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// The matrices: cell i's row is the i-th column on screen, entry k on the k-th line.
-constexpr int kMatrixLeft = 380;
-constexpr int kColumnStep = 20;
-constexpr int kLineStep = 15;
-constexpr int kAdjacencyCaptionTop = 5;
-constexpr int kAdjacencyTop = 20;
-constexpr int kCoChannelCaptionTop = 315;
-constexpr int kCoChannelTop = 330;
-
-// Below the co-channel matrix, where nothing else is drawn.
-constexpr int kUnassignableLeft = 10;
-constexpr int kUnassignableTop = 620;
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-CString UnassignableText(const std::vector<int>& cells) {
-    CString text = "No channel from 1 to 19 fits cell";
-    text += cells.size() == 1 ? " " : "s ";
-    for (std::size_t n = 0; n < cells.size(); ++n)
-        text += (n == 0 ? "" : ", ") + Number(cells[n]);
-    return text;
-}
 
 } // namespace
 
@@ -63,9 +39,12 @@ CTessaraWnd::~CTessaraWnd() {
     delete[] m_cells;
 }
 
+// While an assistive tool listens, it is told the cells, the matrices and what no channel fits.
 void CTessaraWnd::OnPaint() {
     CPaintDC dc(this);
     DrawChannelMap(&dc);
+    if (IsContentWanted())
+        SetShownContent(DescribeChannelMap(Cells(), UnassignableCells(Cells()), dc));
 }
 
 void CTessaraWnd::DrawChannelMap(CDC* pDC) {
@@ -83,8 +62,8 @@ void CTessaraWnd::DrawChannelMap(CDC* pDC) {
 }
 
 void CTessaraWnd::DrawTexts(CDC* pDC, const std::vector<int>& unassignable) {
-    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, "Adjacency matrix");
-    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, "Co-Channel matrix");
+    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, kAdjacencyCaption);
+    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, kCoChannelCaption);
     for (int i = 1; i <= kCellCount; ++i) {
         const Cell& cell = m_cells[i];
         const int x = kMatrixLeft + kColumnStep * (i - 1);

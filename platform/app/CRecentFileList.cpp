@@ -25,12 +25,12 @@ CString CRecentFileList::EntryName(int index) const {
     return name;
 }
 
-CString CRecentFileList::GetPromptText(int index) const {
+CString CRecentFileList::GetToolTipText(int index) const {
     return AfxVisibleText(m_files.at(index).str());
 }
 
 CString CRecentFileList::GetMenuText(int index) const {
-    QString path = QDir::toNativeSeparators(ToQString(GetPromptText(index)));
+    QString path = QDir::toNativeSeparators(ToQString(GetToolTipText(index)));
     const QString home = QDir::homePath();
     if (path.startsWith(home + '/'))
         path = '~' + path.mid(home.size());

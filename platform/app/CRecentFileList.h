@@ -22,7 +22,7 @@ public:
     // control characters show as symbols and bytes that are not UTF-8 as U+FFFD. operator[]
     // gives the path itself.
     CString GetMenuText(int index) const;
-    CString GetPromptText(int index) const; // the whole path, shown as GetMenuText shows it
+    CString GetToolTipText(int index) const; // the whole path, shown as GetMenuText shows it
 
     void Add(LPCTSTR path); // to the front; a path already listed moves there
     void Remove(int index);

@@ -57,7 +57,7 @@ TEST_F(HostileNamesTest, CaptionAndRecentFileMenuShowControlCharactersAsSymbols)
     emit Popup("&File")->aboutToShow();
     const QAction& item = *Action(ID_FILE_MRU_FILE1);
     EXPECT_EQ(item.text(), "&1 " + m_dir.path() + '/' + kHostileShown);
-    EXPECT_FALSE(HasControlCharacter(item.statusTip()));
+    EXPECT_FALSE(HasControlCharacter(item.toolTip()));
     EXPECT_EQ((*theApp.GetRecentFileList())[0].str(), path); // the file itself, byte for byte
 }
 
