@@ -135,15 +135,12 @@ CString CView::JobTitle() const {
 }
 
 void CView::ReportPrintFailure(const QString& destination, const QString& why) {
-    const QByteArray where = destination.toUtf8();
-    const QByteArray reason = why.toUtf8();
-    if (why.isEmpty())
-        AfxMessageBox(AfxMessage(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), {where.toStdString()}),
-                      MB_ICONEXCLAMATION);
-    else
-        AfxMessageBox(AfxMessage(AfxLoadString(AFX_IDP_PRINT_REFUSED),
-                                 {where.toStdString(), reason.toStdString()}),
-                      MB_ICONEXCLAMATION);
+    const std::string where = destination.toStdString();
+    const std::string reason = why.toStdString();
+    const AfxMessage message =
+        why.isEmpty() ? AfxMessage(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), {where})
+                      : AfxMessage(AfxLoadString(AFX_IDP_PRINT_REFUSED), {where, reason});
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
 // Nothing counts as printed until the job is there: the file written or the server's job made.
