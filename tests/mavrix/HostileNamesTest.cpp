@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr const char* kHostile = "<b>BIG</b>\x1b]0;owned\x07\x1b[2J\r\nFAKE.txt";
+constexpr const char* kHostile = "<h1>BIG<img src=x>\x1b]0;owned\x07\x1b[2J\r\nFAKE.txt";
 // The same as a window shows it.
 constexpr const char* kHostileShown =
-    "<b>BIG</b>\xe2\x90\x9b]0;owned\xe2\x90\x87\xe2\x90\x9b[2J\xe2\x90\x8d\xe2\x90\x8a"
+    "<h1>BIG<img src=x>\xe2\x90\x9b]0;owned\xe2\x90\x87\xe2\x90\x9b[2J\xe2\x90\x8d\xe2\x90\x8a"
     "FAKE.txt";
 
 std::string Contents(const std::string& path) {
@@ -52,12 +52,17 @@ protected:
 TEST_F(HostileNamesTest, CaptionAndRecentFileMenuShowControlCharactersAsSymbols) {
     const std::string path = InFolder(kHostile);
     std::ofstream(path) << "x";
+    ASSERT_EQ(Contents(path), "x");
     Start({CString(path)});
     EXPECT_EQ(Caption(), QString("Mavrix - ") + kHostileShown);
     emit Popup("&File")->aboutToShow();
     const QAction& item = *Action(ID_FILE_MRU_FILE1);
-    EXPECT_EQ(item.text(), "&1 " + m_dir.path() + '/' + kHostileShown);
-    EXPECT_FALSE(HasControlCharacter(item.toolTip()));
+    // The menu may shorten it in the middle; the tooltip has it whole.
+    EXPECT_FALSE(HasControlCharacter(item.text())) << item.text().toStdString();
+    EXPECT_TRUE(item.text().endsWith(QString::fromUtf8("\xe2\x90\x8d\xe2\x90\x8a"
+                                                       "FAKE.txt")))
+        << item.text().toStdString();
+    EXPECT_EQ(item.toolTip(), m_dir.path() + '/' + kHostileShown);
     EXPECT_EQ((*theApp.GetRecentFileList())[0].str(), path); // the file itself, byte for byte
 }
 
@@ -84,7 +89,7 @@ TEST_F(HostileNamesTest, MessageBoxShowsTheNameAsPlainTextAndTheLineEscapesIt) {
         << text.toStdString();
     EXPECT_EQ(text.count('\n'), 1) << text.toStdString(); // only the message's own break
     EXPECT_EQ(line, ": Cannot open the file \"" + InFolder("missing/") +
-                        "<b>BIG</b>\\e]0;owned\\x07\\e[2J\\r\\nFAKE.txt\": No such file or "
+                        "<h1>BIG<img src=x>\\e]0;owned\\x07\\e[2J\\r\\nFAKE.txt\": No such file or "
                         "directory.");
 }
 
