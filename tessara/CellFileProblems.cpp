@@ -1,7 +1,9 @@
 #include "CellFileProblems.h"
 
-#include "object/OutsideText.h"
+#include "app/CWinApp.h"
 #include "window/CWnd.h"
+
+#include <cstdio>
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -33,9 +35,12 @@ void ReportCellFileProblems(CWnd* window, const std::vector<std::string>& proble
     if (problems.empty())
         return;
     for (const std::string& problem : problems)
-        AfxWriteErrorLine("tessara: " + problem);
+        std::fprintf(stderr, "tessara: %s\n", problem.c_str());
+    // Where nobody could close the box, standard error is the report; a box shown there would
+    // only bring the platform's own complaints to standard error.
+    const CWinApp* app = AfxGetApp();
     QWidget* widget = window->GetSafeWidget();
-    if (!widget)
+    if (!widget || (app && app->m_bUnattended))
         return;
     // Queued, so that it comes after the window has been shown and painted; dropped if the
     // window is gone by then.

@@ -2,6 +2,7 @@
 // translations, and the application object's start, loop and end.
 
 #include "app/CWinApp.h"
+#include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,7 +57,8 @@ bool HasDisplay() {
         if (value && *value)
             return true;
     }
-    return false;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return session && std::string_view(session) == "wayland";
 }
 
 void PrintUsage(const CWinApp& app) {
@@ -121,15 +124,17 @@ int AfxWinMain(int argc, char** argv) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {
         AfxWriteErrorLine(exe +
-                          ": no display (DISPLAY is not set); run it on a desktop, or render "
-                          "the window to a picture with: " +
+                          ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a "
+                          "desktop, or render the window to a picture with: " +
                           exe + " --screenshot FILE.png");
         return EXIT_FAILURE;
     }
-    if (const std::optional<std::string> display = UnreachableDisplay()) {
-        AfxWriteErrorLine(exe + ": cannot connect to the X display " + *display);
+    if (const std::optional<std::string> failure =
+            ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
+        AfxWriteErrorLine(exe + ": " + *failure);
         return EXIT_FAILURE;
     }
+    NameWindowsAfterDesktopFile(app->m_pszExeName.str());
 
     // Qt sees only the program name: every other argument belongs to the program.
     int qtArgc = 1;

@@ -5,7 +5,6 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
-#include "print/PrintSetupDialog.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -102,17 +101,6 @@ void CWinApp::OnFileOpen() {
     CString name;
     if (DoPromptFileName(name, AFX_IDS_OPENFILE, TRUE))
         OpenDocumentFile(name);
-}
-
-AppPrinter& CWinApp::GetPrinter() {
-    if (!m_printer)
-        m_printer = std::make_unique<AppPrinter>();
-    return *m_printer;
-}
-
-void CWinApp::OnFilePrintSetup() {
-    RunPrintSetupDialog(GetPrinter().Printer(), ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)),
-                        MainWidget());
 }
 
 void CWinApp::OnAppExit() {

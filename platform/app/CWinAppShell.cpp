@@ -65,23 +65,3 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
     }
     return FALSE;
 }
-
-// Printed from a hidden window, which then goes with the program; false when the file or the
-// printer is missing, after saying so.
-bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
-    const bool opened =
-        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
-    if (!opened || !m_pMainWnd)
-        return false;
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
-        !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
-                             ToQString(info.m_strFileName))) {
-        AfxMessageBox(
-            AfxMessage(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), {info.m_strPrinterName.str()}),
-            MB_ICONEXCLAMATION);
-        return false;
-    }
-    // A failed or refused job is told through AfxMessageBox, which here also fails the run.
-    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
-    return true;
-}

@@ -1,12 +1,13 @@
 #pragma once
-// Whether the display that Qt's platform plugin is about to open can be reached. Qt's X11
-// plugin aborts the program when it cannot connect; asked first, the program can say so in one
-// line and end with a failing status instead.
+// Which display Qt starts on. Qt aborts the program when none of the platforms it tries can
+// start; so each one is asked first, in Qt's own order (the X display, the Wayland socket, the
+// plugin being installed), and Qt is pointed at the first that answers. When none does, the
+// program can say so in one line and end with a failing status instead.
 
 #include <optional>
 #include <string>
 
-// The name of the X display when Qt is to start on X11 and that display cannot be opened
-// (":87", or "(DISPLAY is not set)"); none when it can, or when Qt starts on another platform
-// or has a further platform to fall back on.
-std::optional<std::string> UnreachableDisplay();
+// Sets QT_QPA_PLATFORM to the first entry of Qt's order that can start. When none can, a run
+// that needs no display gets the offscreen platform; otherwise the result is one line naming
+// every display tried and why it failed ("cannot connect to the X display :87").
+std::optional<std::string> ChooseDisplay(bool needsDisplay);

@@ -26,6 +26,7 @@ const StringResource layerStrings[] = {
     {AFX_IDP_NO_SUCH_PRINTER, "There is no printer named \"%s\", so nothing was printed."},
     {AFX_IDP_FAILED_TO_PRINT, "Printing on \"%s\" failed."},
     {AFX_IDP_PRINT_REFUSED, "Printing on \"%s\" failed:\n%s."},
+    {AFX_IDP_PRINT_SERVER_SILENT, "The print server \"%s\" did not answer within %d seconds."},
     {AFX_IDP_NO_PAGES_CHOSEN, "The pages chosen are not in the document, so nothing was printed."},
     // The print preview bar.
     {AFX_ID_PREVIEW_PRINT, "&Print..."},

@@ -1,7 +1,9 @@
 #include "IntegerScanner.h"
 
-#include <cerrno>
+#include "TokenText.h"
+
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -25,72 +27,103 @@ bool IsIntegerSyntax(std::string_view token) {
     return true;
 }
 
-// The token as it can be shown in one line of a diagnostic: shortened, control bytes escaped.
-std::string Quoted(std::string_view token) {
-    std::string text = "\"";
-    for (char c : token.substr(0, IntegerScanner::kLongestToken)) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    text += token.size() > IntegerScanner::kLongestToken ? "...\"" : "\"";
-    return text;
+std::string Shown(std::string_view token) {
+    return QuotedToken(token, IntegerScanner::kLongestToken);
+}
+
+std::string OfExpected(int count, int expected) {
+    return std::to_string(count) + " of " + std::to_string(expected) + " integers";
+}
+
+std::string DurationText(std::chrono::milliseconds duration) {
+    const auto ms = duration.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+std::string SizeText(std::uint64_t bytes) {
+    if (bytes != 0 && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes != 0 && bytes % (1u << 10) == 0)
+        return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
 }
 
 } // namespace
 
-IntegerScanner::IntegerScanner(std::string fileName, std::FILE* file)
-    : fileName_(std::move(fileName)), file_(file) {}
-
-IntegerScanner IntegerScanner::Failed(std::string fileName, const std::string& problem) {
-    IntegerScanner scanner(std::move(fileName), nullptr);
-    scanner.problem_ = scanner.fileName_ + ": " + problem;
-    return scanner;
-}
+IntegerScanner::IntegerScanner(std::string fileName, CellStream stream, std::int64_t linesBefore)
+    : fileName_(std::move(fileName)), stream_(std::move(stream)), line_(linesBefore) {}
 
 std::optional<std::int32_t> IntegerScanner::Next() {
-    if (!problem_.empty() || !file_)
+    if (!tokenProblem_.empty())
         return std::nullopt;
     const int first = SkipWhitespace();
     if (first == EOF)
         return std::nullopt;
-    const int line = line_;
+    const std::int64_t line = line_;
     const std::string token = TakeToken(first);
-    if (!problem_.empty())
+    if (Cut())
+        return std::nullopt; // the rest of the token may never have come
+    const auto fail = [&](std::string problem) {
+        tokenLine_ = line;
+        tokenProblem_ = std::move(problem);
         return std::nullopt;
-    if (!IsIntegerSyntax(token)) {
-        Fail(line, "expected an integer, found " + Quoted(token));
-        return std::nullopt;
-    }
+    };
+    if (!IsIntegerSyntax(token))
+        return fail("expected an integer, found " + Shown(token));
     std::string_view digits = token.front() == '+' ? std::string_view(token).substr(1) : token;
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || token.size() > kLongestToken) {
-        Fail(line, "integer out of range: " + Quoted(token));
-        return std::nullopt;
-    }
+    if (error != std::errc() || token.size() > kLongestToken)
+        return fail("integer out of range: " + Shown(token));
     ++count_;
     return value;
 }
 
 std::string IntegerScanner::Diagnostic(int expected) const {
-    if (!problem_.empty())
-        return problem_;
-    if (count_ < expected)
-        return fileName_ + ": ended after " + std::to_string(count_) + " of " +
-               std::to_string(expected) + " integers";
-    return {};
+    if (!tokenProblem_.empty())
+        return fileName_ + ":" + std::to_string(tokenLine_) + ": " + tokenProblem_;
+    if (count_ >= expected)
+        return {};
+    return fileName_ + ":" + std::to_string(line_) + ": " + StreamProblem(expected);
+}
+
+std::string IntegerScanner::StreamProblem(int expected) const {
+    switch (stream_.Ended()) {
+    case CellStream::End::kCannotOpen:
+        return "cannot open: " + std::generic_category().message(stream_.Error());
+    case CellStream::End::kCannotRead:
+        return "cannot read: " + std::generic_category().message(stream_.Error());
+    case CellStream::End::kTimedOut:
+        if (stream_.BytesRead() == 0)
+            return "no data after " + DurationText(stream_.TimeLimit());
+        return ShortOf(expected) + " after " + DurationText(stream_.TimeLimit());
+    case CellStream::End::kByteLimit:
+        return ShortOf(expected) + " in the first " + SizeText(stream_.ByteLimit());
+    case CellStream::End::kNotYet:
+    case CellStream::End::kEndOfFile:
+        break;
+    }
+    return "ended after " + OfExpected(count_, expected);
+}
+
+// "no integer" or "only N of M integers", for a stream cut short.
+std::string IntegerScanner::ShortOf(int expected) const {
+    return count_ == 0 ? "no integer" : "only " + OfExpected(count_, expected);
+}
+
+bool IntegerScanner::Cut() const {
+    const CellStream::End end = stream_.Ended();
+    return end != CellStream::End::kNotYet && end != CellStream::End::kEndOfFile;
 }
 
 int IntegerScanner::Get() {
-    const int byte = std::getc(file_.get());
-    if (byte == EOF && std::ferror(file_.get()) && problem_.empty())
-        problem_ = fileName_ + ": cannot read: " + std::generic_category().message(errno);
+    if (block_.empty()) {
+        block_ = stream_.Next();
+        if (block_.empty())
+            return EOF;
+    }
+    const auto byte = static_cast<unsigned char>(block_.front());
+    block_.remove_prefix(1);
     CountLine(byte);
     return byte;
 }
@@ -116,11 +149,12 @@ std::string IntegerScanner::TakeToken(int first) {
 }
 
 void IntegerScanner::CountLine(int byte) {
-    if (byte == '\r' || (byte == '\n' && !afterCarriageReturn_))
+    const bool crlf = byte == '\n' && afterCarriageReturn_;
+    if (lineEnded_ && !crlf) {
         ++line_;
+        lineEnded_ = false;
+    }
+    if (byte == '\n' || byte == '\r')
+        lineEnded_ = true;
     afterCarriageReturn_ = byte == '\r';
-}
-
-void IntegerScanner::Fail(int line, const std::string& problem) {
-    problem_ = fileName_ + ":" + std::to_string(line) + ": " + problem;
 }
