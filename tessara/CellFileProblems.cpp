@@ -3,11 +3,11 @@
 #include "app/CWinApp.h"
 #include "window/CWnd.h"
 
-#include <cstdio>
-
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
