@@ -22,6 +22,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -129,7 +130,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     return TRUE;
 }
 
+// The file's own name, not the caption's title with its visible symbols: the printer takes
+// what it can show of it.
 CString CView::JobTitle() const {
+    if (m_pDocument && !m_pDocument->GetPathName().IsEmpty())
+        return CString(std::filesystem::path(m_pDocument->GetPathName().str()).filename().native());
     if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
         return m_pDocument->GetTitle();
     return AfxLoadString(AFX_IDS_UNTITLED);
