@@ -23,6 +23,7 @@ void ShowBox(QWidget* window, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessara: cell files"), text,
                                 QMessageBox::Ok, window);
     box->setObjectName(kCellFileProblemsName);
+    box->setTextFormat(Qt::PlainText); // what the files hold is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -5,6 +5,8 @@
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
+#include "app/RunEndings.h"
+#include "object/OutsideText.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -75,13 +77,12 @@ void PrintUsage(const CWinApp& app) {
 bool SaveScreenshot(const CWinApp& app, const std::string& path) {
     QWidget* window = app.m_pMainWnd ? app.m_pMainWnd->GetSafeWidget() : nullptr;
     if (!window) {
-        std::fprintf(stderr, "%s: there is no main window to render\n",
-                     app.m_pszExeName.str().c_str());
+        AfxWriteErrorLine(app.m_pszExeName.str() + ": there is no main window to render");
         return false;
     }
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", app.m_pszExeName.str().c_str(), path.c_str());
+        AfxWriteErrorLine(app.m_pszExeName.str() + ": cannot write " + path);
         return false;
     }
     return true;
@@ -92,7 +93,7 @@ bool SaveScreenshot(const CWinApp& app, const std::string& path) {
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) {
-        std::fprintf(stderr, "no application object\n");
+        AfxWriteErrorLine("no application object");
         return EXIT_FAILURE;
     }
     app->m_pszExeName = std::filesystem::path(argv[0]).filename().string();
@@ -100,9 +101,9 @@ int AfxWinMain(int argc, char** argv) {
         app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszExeName);
 
     const LayerOptions options = TakeLayerOptions(*app, argc, argv);
-    const char* exe = app->m_pszExeName;
+    const std::string exe = app->m_pszExeName.str();
     if (!options.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", exe, options.error.c_str());
+        AfxWriteErrorLine(exe + ": " + options.error);
         return 2;
     }
     if (options.help) {
@@ -114,7 +115,7 @@ int AfxWinMain(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options.screenshot && !app->ShowsWindow()) {
-        std::fprintf(stderr, "%s: --screenshot needs a run that shows a window\n", exe);
+        AfxWriteErrorLine(exe + ": --screenshot needs a run that shows a window");
         return 2;
     }
     // A screenshot, or a job done with no window such as printing, runs without a display too.
@@ -122,15 +123,15 @@ int AfxWinMain(int argc, char** argv) {
         if (!HasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "%s: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a "
-                     "desktop, or render the window to a picture with: %s --screenshot FILE.png\n",
-                     exe, exe);
+        AfxWriteErrorLine(exe +
+                          ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a "
+                          "desktop, or render the window to a picture with: " +
+                          exe + " --screenshot FILE.png");
         return EXIT_FAILURE;
     }
     if (const std::optional<std::string> failure =
             ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
-        std::fprintf(stderr, "%s: %s\n", exe, failure->c_str());
+        AfxWriteErrorLine(exe + ": " + *failure);
         return EXIT_FAILURE;
     }
     NameWindowsAfterDesktopFile(app->m_pszExeName.str());
@@ -157,7 +158,10 @@ int AfxWinMain(int argc, char** argv) {
             app->m_exitCode = EXIT_FAILURE;
         return app->ExitInstance();
     }
-    return app->Run();
+    RunEndings endings(*app);
+    const int status = app->Run();
+    endings.PassOnSignal();
+    return status;
 }
 
 int main(int argc, char** argv) {
