@@ -10,6 +10,7 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/../support/xvfb.sh"
+source "$here/../support/atspi.sh"
 mavrix=$(readlink -f "$1")
 tessara=$(readlink -f "$2")
 examples=$(readlink -f "$3")
@@ -19,10 +20,7 @@ skip() {
     echo "SKIPPED: $*" >&2
     exit 77
 }
-for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-"$python" -c 'import pyatspi' 2>/dev/null || skip "$python has no pyatspi (python3-pyatspi)"
+require_atspi "$python"
 
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -49,18 +47,13 @@ export CHECK=$here/screen_reader_check.py
 set +e
 dbus-run-session -- bash -euo pipefail -c '
     source "$(dirname "$CHECK")/../support/xvfb.sh"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/atspi.log" &
-    launcher=$!
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
+    source "$(dirname "$CHECK")/../support/atspi.sh"
+    start_atspi_bus "$WORK/atspi.log" || exit 77
+    launcher=$atspi_launcher
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
     pids=()
-    trap "kill \${pids[*]} $launcher 2>/dev/null || true" EXIT
+    # Mavrix saves its settings into WORK when told to end: wait for it before WORK goes.
+    trap "kill \${pids[*]} $launcher 2>/dev/null || true; wait \${pids[*]} 2>/dev/null || true" EXIT
 
     (cd "$WORK/mavrix" && exec "$MAVRIX" >"$WORK/mavrix.log" 2>&1) &
     pids+=($!)

@@ -9,6 +9,7 @@
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/../support/xvfb.sh"
+source "$here/../support/atspi.sh"
 mavrix=$(readlink -f "$1")
 python=$2
 
@@ -16,10 +17,7 @@ skip() {
     echo "SKIPPED: $*" >&2
     exit 77
 }
-for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-"$python" -c 'import pyatspi' 2>/dev/null || skip "$python has no pyatspi (python3-pyatspi)"
+require_atspi "$python"
 
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -30,20 +28,15 @@ dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$wor
 export MAVRIX=$mavrix PYTHON=$python CHECK=$here/gauss_atspi_check.py WORK=$work
 set +e
 dbus-run-session -- bash -euo pipefail -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/atspi.log" &
-    launcher=$!
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
+    source "$(dirname "$CHECK")/../support/atspi.sh"
+    start_atspi_bus "$WORK/atspi.log" || exit 77
+    launcher=$atspi_launcher
 
     (cd "$WORK" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
         exec "$MAVRIX" >"$WORK/mavrix.log" 2>&1) &
     program=$!
-    trap "kill $program $launcher 2>/dev/null || true" EXIT
+    # Mavrix saves its settings into WORK when told to end: wait for it before WORK goes.
+    trap "kill $program $launcher 2>/dev/null || true; wait $program 2>/dev/null || true" EXIT
     "$PYTHON" "$CHECK" window
 
     main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Mavrix - Untitled$" | head -n 1)
