@@ -168,7 +168,7 @@ TEST_F(JobOutcomeTest, PrintPreviewShowsTheQueuesPaper) {
     Start();
     ASSERT_EQ(theApp.GetPrinter().Select("Letter", "lp0", {}), AppPrinter::Choice::Queue);
     Action(ID_FILE_PRINT_PREVIEW)->trigger();
-    auto* preview = Window().findChild<PreviewWidget*>("printPreview");
+    auto* preview = dynamic_cast<PreviewWidget*>(Window().findChild<QWidget*>("printPreview"));
     ASSERT_NE(preview, nullptr);
     auto* pages = preview->Pages().findChild<QGraphicsView*>();
     ASSERT_NE(pages, nullptr);
