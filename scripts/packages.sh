@@ -1,7 +1,7 @@
 # Installs the Debian packages that a command needs. Sourced by ./run and ./test.
 
 # Packages every build needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libx11-dev libcups2-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev libcups2-dev fonts-dejavu-core)
 
 # Installs what is missing from the packages named; when not root, prints the line to run and stops.
 ensure_packages() {

@@ -2,6 +2,7 @@
 
 #include "window/CWnd.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
@@ -11,16 +12,20 @@
 namespace {
 
 QString BoxText(const std::vector<std::string>& problems) {
-    QString text = QStringLiteral("Some cell files could not be read in full. The window shows "
-                                  "what was read; entries not read are 0.\n");
+    QString text =
+        QCoreApplication::translate("CellFiles", "Some cell files could not be read in full. The "
+                                                 "window shows what was read; entries not read "
+                                                 "are 0.") +
+        '\n';
     for (const std::string& problem : problems)
         text += QStringLiteral("\n") + QString::fromStdString(problem);
     return text;
 }
 
 void ShowBox(QWidget* window, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessara: cell files"), text,
-                                QMessageBox::Ok, window);
+    auto* box = new QMessageBox(QMessageBox::Warning,
+                                QCoreApplication::translate("CellFiles", "Tessara: cell files"),
+                                text, QMessageBox::Ok, window);
     box->setObjectName(kCellFileProblemsName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -5,6 +5,8 @@
 #include "ChannelAssignment.h"
 #include "TessaraResourceIds.h"
 #include "gdi/CPaintDC.h"
+#include "object/AfxTranslate.h"
+#include "resource/ResourceText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,10 +41,14 @@ CString Number(int value) {
 }
 
 CString UnassignableText(const std::vector<int>& cells) {
-    CString text = "No channel from 1 to 19 fits cell";
-    text += cells.size() == 1 ? " " : "s ";
+    CString list;
     for (std::size_t n = 0; n < cells.size(); ++n)
-        text += (n == 0 ? "" : ", ") + Number(cells[n]);
+        list += (n == 0 ? "" : ", ") + Number(cells[n]);
+    const char* format = cells.size() == 1
+                             ? RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cell %s")
+                             : RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cells %s");
+    CString text;
+    text.Format(AfxTranslate("ChannelMap", format), static_cast<LPCTSTR>(list));
     return text;
 }
 
@@ -53,8 +59,10 @@ CTessaraWnd::CTessaraWnd() {
     m_logFont.lfHeight = 80;
     m_font.CreatePointFontIndirect(&m_logFont);
     m_cells = new Cell[kTableSize]{};
-    Create(nullptr, "Channel Assignment Problem: One channel per cell", WS_OVERLAPPEDWINDOW,
-           CRect(0, 0, 800, 660));
+    Create(nullptr,
+           AfxTranslate("ChannelMap",
+                        RC_TEXT("ChannelMap", "Channel Assignment Problem: One channel per cell")),
+           WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 660));
     m_cellMap.LoadBitmap(IDB_CELLMAP);
     ReportCellFileProblems(this, ReadCellTable(Cells()));
 }
@@ -83,8 +91,10 @@ void CTessaraWnd::DrawChannelMap(CDC* pDC) {
 }
 
 void CTessaraWnd::DrawTexts(CDC* pDC, const std::vector<int>& unassignable) {
-    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, "Adjacency matrix");
-    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, "Co-Channel matrix");
+    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop,
+                 AfxTranslate("ChannelMap", RC_TEXT("ChannelMap", "Adjacency matrix")));
+    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop,
+                 AfxTranslate("ChannelMap", RC_TEXT("ChannelMap", "Co-Channel matrix")));
     for (int i = 1; i <= kCellCount; ++i) {
         const Cell& cell = m_cells[i];
         const int x = kMatrixLeft + kColumnStep * (i - 1);

@@ -1,7 +1,9 @@
 #include "app/AfxMessageBox.h"
 
 #include "app/CWinApp.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -51,7 +53,7 @@ int AfxMessageBox(LPCTSTR text, UINT type) {
 }
 
 int AfxMessageBox(UINT textId, UINT type) {
-    return AfxMessageBox(AfxLoadString(textId), type);
+    return AfxMessageBox(AfxTranslate(kStringContext, AfxFindString(textId)), type);
 }
 
 void AfxReportFailure(LPCTSTR text) {

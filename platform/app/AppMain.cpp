@@ -24,7 +24,7 @@ struct LayerOptions {
     std::optional<std::string> screenshot;
     bool help = false;
     bool version = false;
-    std::string error;
+    const char* error = nullptr; // what is wrong with them, in English
 };
 
 LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
@@ -33,7 +33,8 @@ LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--screenshot") {
             if (i + 1 == argc)
-                options.error = "--screenshot needs a file name, e.g. --screenshot window.png";
+                options.error = QT_TRANSLATE_NOOP(
+                    "Usage", "--screenshot needs a file name, e.g. --screenshot window.png");
             else
                 options.screenshot = argv[++i];
         } else if (argument == "--help") {
@@ -47,6 +48,32 @@ LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
     return options;
 }
 
+QString Usage(const char* text) {
+    return Translated("Usage", text);
+}
+
+// Texts written before the application starts speak the user's language too: a core
+// application of their own holds the program's catalog while they are written.
+class EarlyLanguage {
+public:
+    EarlyLanguage(const CWinApp& app, char** argv) : m_core(m_argc, argv) {
+        const QString catalog = ToQString(app.m_pszExeName);
+        InstallCatalog(catalog, CatalogFolders(catalog));
+    }
+
+private:
+    int m_argc = 1;
+    QCoreApplication m_core;
+};
+
+// A line on standard error: the program's name, then text translated with its arguments.
+template <typename... Arguments>
+void Complain(const CWinApp& app, const char* text, const Arguments&... arguments) {
+    QString line = QCoreApplication::translate("Usage", text);
+    ((line = line.arg(arguments)), ...);
+    std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+}
+
 bool HasDisplay() {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
@@ -56,29 +83,30 @@ bool HasDisplay() {
     return false;
 }
 
+// The usage, in the user's language: the texts are the layer's and the program's.
 void PrintUsage(const CWinApp& app) {
-    const std::string synopsis = app.GetCommandLineSynopsis();
-    std::printf("Usage: %s [--screenshot FILE.png]%s%s\n"
-                "  --screenshot FILE.png  render the main window into FILE.png and exit\n"
-                "                         (needs no display)\n"
-                "  --help                 show this help and exit\n"
-                "  --version              show the version and exit\n"
-                "%s",
-                app.m_pszExeName.str().c_str(), synopsis.empty() ? "" : " ", synopsis.c_str(),
-                app.GetHelpNotes());
+    const QString synopsis = Usage(app.GetCommandLineSynopsis());
+    const QString usage =
+        QCoreApplication::translate("Usage", "Usage: %1 [--screenshot FILE.png]%2\n"
+                                             "  --screenshot FILE.png  render the main window "
+                                             "into FILE.png and exit\n"
+                                             "                         (needs no display)\n"
+                                             "  --help                 show this help and exit\n"
+                                             "  --version              show the version and exit\n")
+            .arg(ToQString(app.m_pszExeName), synopsis.isEmpty() ? QString() : " " + synopsis);
+    std::printf("%s%s", usage.toUtf8().constData(), Usage(app.GetHelpNotes()).toUtf8().constData());
 }
 
 // Paints the main window as it would show on screen into a PNG file.
 bool SaveScreenshot(const CWinApp& app, const std::string& path) {
     QWidget* window = app.m_pMainWnd ? app.m_pMainWnd->GetSafeWidget() : nullptr;
     if (!window) {
-        std::fprintf(stderr, "%s: there is no main window to render\n",
-                     app.m_pszExeName.str().c_str());
+        Complain(app, QT_TRANSLATE_NOOP("Usage", "there is no main window to render"));
         return false;
     }
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", app.m_pszExeName.str().c_str(), path.c_str());
+        Complain(app, QT_TRANSLATE_NOOP("Usage", "cannot write %1"), QString::fromStdString(path));
         return false;
     }
     return true;
@@ -97,12 +125,13 @@ int AfxWinMain(int argc, char** argv) {
         app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszExeName);
 
     const LayerOptions options = TakeLayerOptions(*app, argc, argv);
-    const char* exe = app->m_pszExeName;
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", exe, options.error.c_str());
+    if (options.error) {
+        EarlyLanguage language(*app, argv);
+        Complain(*app, options.error);
         return 2;
     }
     if (options.help) {
+        EarlyLanguage language(*app, argv);
         PrintUsage(*app);
         return EXIT_SUCCESS;
     }
@@ -111,7 +140,8 @@ int AfxWinMain(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options.screenshot && !app->ShowsWindow()) {
-        std::fprintf(stderr, "%s: --screenshot needs a run that shows a window\n", exe);
+        EarlyLanguage language(*app, argv);
+        Complain(*app, QT_TRANSLATE_NOOP("Usage", "--screenshot needs a run that shows a window"));
         return 2;
     }
     // A screenshot, or a job done with no window such as printing, runs without a display too.
@@ -119,14 +149,18 @@ int AfxWinMain(int argc, char** argv) {
         if (!HasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "%s: no display (DISPLAY is not set); run it on a desktop, or render "
-                     "the window to a picture with: %s --screenshot FILE.png\n",
-                     exe, exe);
+        EarlyLanguage language(*app, argv);
+        Complain(*app,
+                 QT_TRANSLATE_NOOP("Usage", "no display (DISPLAY is not set); run it on a desktop, "
+                                            "or render the window to a picture with: "
+                                            "%1 --screenshot FILE.png"),
+                 ToQString(app->m_pszExeName));
         return EXIT_FAILURE;
     }
     if (const std::optional<std::string> display = UnreachableDisplay()) {
-        std::fprintf(stderr, "%s: cannot connect to the X display %s\n", exe, display->c_str());
+        EarlyLanguage language(*app, argv);
+        Complain(*app, QT_TRANSLATE_NOOP("Usage", "cannot connect to the X display %1"),
+                 QString::fromStdString(*display));
         return EXIT_FAILURE;
     }
 
@@ -137,6 +171,7 @@ int AfxWinMain(int argc, char** argv) {
     app->m_bUnattended =
         options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";
     InstallQtTranslations();
+    InstallCatalog(ToQString(app->m_pszExeName), CatalogFolders(ToQString(app->m_pszExeName)));
 
     if (!app->InitInstance()) {
         // A window made for a job done without the loop, such as printing, goes now.

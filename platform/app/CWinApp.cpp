@@ -6,9 +6,11 @@
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "print/PrintSetupDialog.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -178,8 +180,8 @@ void CWinApp::AddToRecentFileList(LPCTSTR path) {
 }
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, BOOL open) {
-    const QString title = ToQString(AfxLoadString(titleId));
-    const QString filter = ToQString(AfxLoadString(AFX_IDS_ALLFILTER));
+    const QString title = Translated(kStringContext, AfxFindString(titleId));
+    const QString filter = Translated(kStringContext, AfxFindString(AFX_IDS_ALLFILTER));
     // The desktop's Save As dialog asks before it replaces an existing file.
     const QString chosen =
         open ? QFileDialog::getOpenFileName(MainWidget(), title, ToQString(fileName), filter)
@@ -211,7 +213,8 @@ AppPrinter& CWinApp::GetPrinter() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    RunPrintSetupDialog(GetPrinter().Printer(), ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)),
+    RunPrintSetupDialog(GetPrinter().Printer(),
+                        Translated(kStringContext, AfxFindString(AFX_IDS_PRINTSETUP)),
                         MainWidget());
 }
 
@@ -240,7 +243,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
         cmdUI->Enable(TRUE);
     } else {
         // The first item stays as the grayed placeholder; the others leave the menu.
-        cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
+        cmdUI->SetText(index == 0 ? AfxTranslate(kStringContext, AfxFindString(AFX_IDS_RECENT_FILE))
+                                  : CString());
         cmdUI->SetPrompt("");
         cmdUI->Enable(FALSE);
     }
@@ -311,7 +315,8 @@ bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
         !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
                              ToQString(info.m_strFileName))) {
         CString message;
-        message.Format(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), info.m_strPrinterName.str().c_str());
+        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
+                       info.m_strPrinterName.str().c_str());
         AfxMessageBox(message, MB_ICONEXCLAMATION);
         return false;
     }

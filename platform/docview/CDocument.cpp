@@ -6,7 +6,9 @@
 #include "docview/CView.h"
 #include "docview/DocumentFile.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
@@ -29,9 +31,11 @@ namespace {
 // the bytes that are not UTF-8 replaced; the file it names is still the same.
 void ReportFileError(UINT promptId, LPCTSTR path, const QString& reason, bool leftAsItWas = false) {
     CString message;
-    message.Format(AfxLoadString(promptId), path, reason.toUtf8().constData());
+    message.Format(AfxTranslate(kStringContext, AfxFindString(promptId)), path,
+                   reason.toUtf8().constData());
     if (leftAsItWas)
-        message += CString("\n") + AfxLoadString(AFX_IDP_FILE_LEFT_AS_IT_WAS);
+        message += CString("\n") +
+                   AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FILE_LEFT_AS_IT_WAS));
     AfxReportFailure(message);
 }
 

@@ -7,9 +7,11 @@
 #include "docview/PreviewWidget.h"
 #include "gdi/CPaintDC.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "print/CPrintInfo.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 #include "window/FrameWidget.h"
@@ -124,16 +126,17 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 CString CView::JobTitle() const {
     if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
         return m_pDocument->GetTitle();
-    return AfxLoadString(AFX_IDS_UNTITLED);
+    return AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
 }
 
 void CView::ReportPrintFailure(const QString& destination, const QString& why) {
     CString message;
     if (why.isEmpty())
-        message.Format(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), destination.toUtf8().constData());
+        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FAILED_TO_PRINT)),
+                       destination.toUtf8().constData());
     else
-        message.Format(AfxLoadString(AFX_IDP_PRINT_REFUSED), destination.toUtf8().constData(),
-                       why.toUtf8().constData());
+        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_REFUSED)),
+                       destination.toUtf8().constData(), why.toUtf8().constData());
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 

@@ -1,5 +1,7 @@
 #include "print/PrintServerJob.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -79,7 +81,8 @@ PrintServerJob::PrintServerJob(const QString& queue) : m_queue(queue.toUtf8()) {
 bool PrintServerJob::Made(const QString& title) {
     const CupsLibrary* cups = Cups();
     if (!cups) {
-        m_failure = QStringLiteral("The print server's library (libcups.so.2) cannot be loaded");
+        m_failure = QCoreApplication::translate(
+            "PrintServerJob", "The print server's library (libcups.so.2) cannot be loaded");
         return false;
     }
     // Qt's request to print was the last one this thread made, so its answer is still there.

@@ -7,6 +7,7 @@
 #include "window/WindowBinding.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QToolBar>
@@ -63,7 +64,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     InstallToolButtonAccessible();
     auto* bar = new ToolBarWidget(this, window);
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
-    bar->setWindowTitle(QStringLiteral("Toolbar"));
+    bar->setWindowTitle(QCoreApplication::translate("ToolBar", "Toolbar"));
     bar->setMovable((style & CBRS_GRIPPER) != 0);
     bar->setFloatable(false);
     bar->setAllowedAreas(AreaOf(style));

@@ -4,6 +4,7 @@
 #include "object/QtText.h"
 #include "resource/AcceleratorResource.h"
 #include "resource/MenuResource.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
@@ -84,7 +85,16 @@ QKeySequence KeySequence(const AcceleratorEntry& entry) {
 
 // The status-bar prompt of a command, the text before "\n" in its string.
 QString StandardPrompt(UINT id) {
-    return ToQString(AfxFindString(id)).section('\n', 0, 0);
+    return Translated(kStringContext, AfxFindString(id)).section('\n', 0, 0);
+}
+
+// The shortcut a menu item's text names: in English ("Ctrl+N"), or as Qt names it in the
+// user's language ("Strg+N").
+QKeySequence WrittenShortcut(const QString& text) {
+    const QKeySequence portable = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (portable.toString(QKeySequence::PortableText) == text)
+        return portable;
+    return QKeySequence::fromString(text, QKeySequence::NativeText);
 }
 
 // A menu item's text names its shortcut after a tab ("&New\tCtrl+N"). When the accelerators
@@ -95,8 +105,7 @@ void MoveShortcutOutOfText(QAction& action) {
     const qsizetype tab = text.indexOf('\t');
     if (tab < 0)
         return;
-    const QKeySequence written =
-        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    const QKeySequence written = WrittenShortcut(text.mid(tab + 1));
     QList<QKeySequence> shortcuts = action.shortcuts();
     if (!shortcuts.removeOne(written))
         return;
@@ -124,7 +133,7 @@ QAction* FrameCommands::Action(UINT id) {
     action->setObjectName(QStringLiteral("command%1").arg(id));
     action->setData(id);
     action->setIconVisibleInMenu(false);
-    const QString prompt = ToQString(AfxFindString(id));
+    const QString prompt = Translated(kStringContext, AfxFindString(id));
     action->setStatusTip(StandardPrompt(id));
     if (prompt.contains('\n'))
         action->setToolTip(prompt.section('\n', 1));
@@ -139,15 +148,16 @@ void FrameCommands::LoadMenu(const MenuResource& menu) {
     for (const MenuEntry& entry : menu.entries) {
         switch (entry.kind) {
         case MenuEntryKind::Popup: {
-            QMenu* popup = popups.empty() ? m_window.menuBar()->addMenu(ToQString(entry.text))
-                                          : popups.back()->addMenu(ToQString(entry.text));
+            QMenu* popup = popups.empty()
+                               ? m_window.menuBar()->addMenu(Translated(kMenuContext, entry.text))
+                               : popups.back()->addMenu(Translated(kMenuContext, entry.text));
             connect(popup, &QMenu::aboutToShow, this, &FrameCommands::UpdateActions);
             popups.push_back(popup);
             break;
         }
         case MenuEntryKind::Item: {
             QAction* action = Action(entry.id);
-            action->setText(ToQString(entry.text));
+            action->setText(Translated(kMenuContext, entry.text));
             action->setEnabled(!(entry.flags & MF_GRAYED));
             popups.back()->addAction(action);
             if (entry.id == ID_FILE_MRU_FILE1)

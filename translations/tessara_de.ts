@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CellFiles</name>
+    <message>
+        <source>Some cell files could not be read in full. The window shows what was read; entries not read are 0.</source>
+        <translation>Einige Zelldateien konnten nicht vollständig gelesen werden. Das Fenster zeigt, was gelesen wurde; nicht gelesene Einträge sind 0.</translation>
+    </message>
+    <message>
+        <source>Tessara: cell files</source>
+        <translation>Tessara: Zelldateien</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelMap</name>
+    <message>
+        <source>No channel from 1 to 19 fits cell %s</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu Zelle %s</translation>
+    </message>
+    <message>
+        <source>No channel from 1 to 19 fits cells %s</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu den Zellen %s</translation>
+    </message>
+    <message>
+        <source>Channel Assignment Problem: One channel per cell</source>
+        <translation>Kanalzuweisung: ein Kanal pro Zelle</translation>
+    </message>
+    <message>
+        <source>Adjacency matrix</source>
+        <translation>Nachbarschaftsmatrix</translation>
+    </message>
+    <message>
+        <source>Co-Channel matrix</source>
+        <translation>Gleichkanalmatrix</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and
+tessaraHome.in (where each channel is written) from the current directory.
+</source>
+        <translation>Liest die Zelldateien tessaraAdj.in (Nachbarschaft), tessaraCoc.in (Gleichkanalzellen)
+und tessaraHome.in (wo jeder Kanal steht) aus dem aktuellen Verzeichnis.
+</translation>
+    </message>
+</context>
+</TS>
