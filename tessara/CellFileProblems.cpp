@@ -11,14 +11,14 @@
 
 namespace {
 
-QString BoxText(const std::vector<std::string>& problems) {
+QString BoxText(const std::vector<CellFileProblem>& problems) {
     QString text =
         QCoreApplication::translate("CellFiles", "Some cell files could not be read in full. The "
                                                  "window shows what was read; entries not read "
                                                  "are 0.") +
         '\n';
-    for (const std::string& problem : problems)
-        text += QStringLiteral("\n") + QString::fromStdString(problem);
+    for (const CellFileProblem& problem : problems)
+        text += '\n' + CellFileProblemText(problem);
     return text;
 }
 
@@ -34,11 +34,21 @@ void ShowBox(QWidget* window, const QString& text) {
 
 } // namespace
 
-void ReportCellFileProblems(CWnd* window, const std::vector<std::string>& problems) {
+QString CellFileProblemText(const CellFileProblem& problem) {
+    const QString format = QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind));
+    QStringList arguments;
+    for (const std::string& argument : FormatArguments(problem))
+        arguments.append(QString::fromStdString(argument));
+    // In one pass, so that a token holding "%2" stays as it is.
+    return arguments.size() == 2 ? format.arg(arguments[0], arguments[1])
+                                 : format.arg(arguments[0], arguments[1], arguments[2]);
+}
+
+void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& problems) {
     if (problems.empty())
         return;
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "tessara: %s\n", problem.c_str());
+    for (const CellFileProblem& problem : problems)
+        std::fprintf(stderr, "tessara: %s\n", CellFileProblemText(problem).toUtf8().constData());
     QWidget* widget = window->GetSafeWidget();
     if (!widget)
         return;

@@ -11,6 +11,26 @@
         <source>Tessara: cell files</source>
         <translation>Tessara: Zelldateien</translation>
     </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: expected an integer, found %3</source>
+        <translation>%1:%2: ganze Zahl erwartet, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: integer out of range: %3</source>
+        <translation>%1:%2: ganze Zahl außerhalb des Bereichs: %3</translation>
+    </message>
+    <message>
+        <source>%1: ended after %2 of %3 integers</source>
+        <translation>%1: endet nach %2 von %3 ganzen Zahlen</translation>
+    </message>
 </context>
 <context>
     <name>ChannelMap</name>

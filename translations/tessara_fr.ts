@@ -11,6 +11,26 @@
         <source>Tessara: cell files</source>
         <translation>Tessara&#xa0;: fichiers de cellules</translation>
     </message>
+    <message>
+        <source>%1: cannot open: %2</source>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: expected an integer, found %3</source>
+        <translation>%1:%2&#xa0;: entier attendu, trouvé&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: integer out of range: %3</source>
+        <translation>%1:%2&#xa0;: entier hors limites&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: ended after %2 of %3 integers</source>
+        <translation>%1&#xa0;: se termine après %2 entiers sur %3</translation>
+    </message>
 </context>
 <context>
     <name>ChannelMap</name>

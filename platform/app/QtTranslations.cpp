@@ -8,9 +8,22 @@
 
 namespace {
 
+// As gettext has it: messages in the C or POSIX locale are the programs' own English whatever
+// LANGUAGE says, so that LC_ALL=C gives them for scripts and reports.
+bool MessagesInC() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
 // QLocale's interface languages follow LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; the first
 // that has a file wins, "de" serving "de_AT" too.
 bool InstallFirst(const QString& name, const QStringList& folders) {
+    if (MessagesInC())
+        return false;
     auto* translator = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : folders) {
         if (translator->load(QLocale(), name, QStringLiteral("_"), folder))

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+// Both install nothing when messages are in the C or POSIX locale (LC_ALL, LC_MESSAGES or LANG,
+// the first set, or none set), whatever LANGUAGE says.
+
 // Installs into the running application Qt's translation (qtbase, from Qt's translations
 // folder) for the first of the user's interface languages that has one; false when none has.
 bool InstallQtTranslations();

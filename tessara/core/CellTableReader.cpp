@@ -43,29 +43,29 @@ void ReadHome(Cell& cell, IntegerScanner& scanner) {
     cell.home.y = y.value_or(0);
 }
 
-std::vector<std::string> ReadWith(std::span<Cell, kTableSize> table, IntegerScanner& adjacency,
-                                  IntegerScanner& coChannel, IntegerScanner& home) {
+std::vector<CellFileProblem> ReadWith(std::span<Cell, kTableSize> table, IntegerScanner& adjacency,
+                                      IntegerScanner& coChannel, IntegerScanner& home) {
     Clear(table);
     for (int i = 1; i <= kCellCount; ++i) {
         ReadRelationRow(table, i, adjacency, &Cell::adjacency);
         ReadRelationRow(table, i, coChannel, &Cell::coChannel);
         ReadHome(table[i], home);
     }
-    std::vector<std::string> diagnostics;
-    for (const std::string& diagnostic :
-         {adjacency.Diagnostic(kMatrixIntegers), coChannel.Diagnostic(kMatrixIntegers),
-          home.Diagnostic(kHomeIntegers)})
-        if (!diagnostic.empty())
-            diagnostics.push_back(diagnostic);
-    return diagnostics;
+    std::vector<CellFileProblem> problems;
+    for (const std::optional<CellFileProblem>& problem :
+         {adjacency.Problem(kMatrixIntegers), coChannel.Problem(kMatrixIntegers),
+          home.Problem(kHomeIntegers)})
+        if (problem)
+            problems.push_back(*problem);
+    return problems;
 }
 
 // A scanner over the named file, or one that reports why it could not be opened.
 IntegerScanner ScanFile(const char* name) {
     std::FILE* file = std::fopen(name, "r");
     if (!file)
-        return IntegerScanner::Failed(name,
-                                      "cannot open: " + std::generic_category().message(errno));
+        return IntegerScanner::Failed(name, CellFileProblem::Kind::CannotOpen,
+                                      std::generic_category().message(errno));
     return IntegerScanner(name, file);
 }
 
@@ -75,22 +75,22 @@ IntegerScanner ScanText(const char* name, std::string_view text) {
     void* data = text.empty() ? &empty : const_cast<char*>(text.data());
     std::FILE* stream = fmemopen(data, text.size(), "r");
     if (!stream)
-        return IntegerScanner::Failed(name,
-                                      "cannot read: " + std::generic_category().message(errno));
+        return IntegerScanner::Failed(name, CellFileProblem::Kind::CannotRead,
+                                      std::generic_category().message(errno));
     return IntegerScanner(name, stream);
 }
 
 } // namespace
 
-std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table) {
+std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table) {
     IntegerScanner adjacency = ScanFile(kAdjacencyFileName);
     IntegerScanner coChannel = ScanFile(kCoChannelFileName);
     IntegerScanner home = ScanFile(kHomeFileName);
     return ReadWith(table, adjacency, coChannel, home);
 }
 
-std::vector<std::string> ReadCellTableFrom(std::span<Cell, kTableSize> table,
-                                           const CellFileTexts& texts) {
+std::vector<CellFileProblem> ReadCellTableFrom(std::span<Cell, kTableSize> table,
+                                               const CellFileTexts& texts) {
     IntegerScanner adjacency = ScanText(kAdjacencyFileName, texts.adjacency);
     IntegerScanner coChannel = ScanText(kCoChannelFileName, texts.coChannel);
     IntegerScanner home = ScanText(kHomeFileName, texts.home);

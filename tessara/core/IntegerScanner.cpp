@@ -47,50 +47,55 @@ std::string Quoted(std::string_view token) {
 IntegerScanner::IntegerScanner(std::string fileName, std::FILE* file)
     : fileName_(std::move(fileName)), file_(file) {}
 
-IntegerScanner IntegerScanner::Failed(std::string fileName, const std::string& problem) {
+IntegerScanner IntegerScanner::Failed(std::string fileName, CellFileProblem::Kind kind,
+                                      std::string reason) {
     IntegerScanner scanner(std::move(fileName), nullptr);
-    scanner.problem_ = scanner.fileName_ + ": " + problem;
+    scanner.problem_ = CellFileProblem{.kind = kind, .file = scanner.fileName_, .detail = reason};
     return scanner;
 }
 
 std::optional<std::int32_t> IntegerScanner::Next() {
-    if (!problem_.empty() || !file_)
+    if (problem_ || !file_)
         return std::nullopt;
     const int first = SkipWhitespace();
     if (first == EOF)
         return std::nullopt;
     const int line = line_;
     const std::string token = TakeToken(first);
-    if (!problem_.empty())
+    if (problem_)
         return std::nullopt;
     if (!IsIntegerSyntax(token)) {
-        Fail(line, "expected an integer, found " + Quoted(token));
+        Fail(CellFileProblem::Kind::NotAnInteger, line, token);
         return std::nullopt;
     }
     std::string_view digits = token.front() == '+' ? std::string_view(token).substr(1) : token;
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || token.size() > kLongestToken) {
-        Fail(line, "integer out of range: " + Quoted(token));
+        Fail(CellFileProblem::Kind::OutOfRange, line, token);
         return std::nullopt;
     }
     ++count_;
     return value;
 }
 
-std::string IntegerScanner::Diagnostic(int expected) const {
-    if (!problem_.empty())
+std::optional<CellFileProblem> IntegerScanner::Problem(int expected) const {
+    if (problem_)
         return problem_;
     if (count_ < expected)
-        return fileName_ + ": ended after " + std::to_string(count_) + " of " +
-               std::to_string(expected) + " integers";
-    return {};
+        return CellFileProblem{.kind = CellFileProblem::Kind::EndedEarly,
+                               .file = fileName_,
+                               .count = count_,
+                               .expected = expected};
+    return std::nullopt;
 }
 
 int IntegerScanner::Get() {
     const int byte = std::getc(file_.get());
-    if (byte == EOF && std::ferror(file_.get()) && problem_.empty())
-        problem_ = fileName_ + ": cannot read: " + std::generic_category().message(errno);
+    if (byte == EOF && std::ferror(file_.get()) && !problem_)
+        problem_ = CellFileProblem{.kind = CellFileProblem::Kind::CannotRead,
+                                   .file = fileName_,
+                                   .detail = std::generic_category().message(errno)};
     CountLine(byte);
     return byte;
 }
@@ -121,6 +126,7 @@ void IntegerScanner::CountLine(int byte) {
     afterCarriageReturn_ = byte == '\r';
 }
 
-void IntegerScanner::Fail(int line, const std::string& problem) {
-    problem_ = fileName_ + ":" + std::to_string(line) + ": " + problem;
+void IntegerScanner::Fail(CellFileProblem::Kind kind, int line, const std::string& token) {
+    problem_ =
+        CellFileProblem{.kind = kind, .file = fileName_, .line = line, .detail = Quoted(token)};
 }

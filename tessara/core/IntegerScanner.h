@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellFileProblem.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -19,14 +21,16 @@ public:
     // Reads from file, which the scanner owns and closes; null when it could not be opened.
     IntegerScanner(std::string fileName, std::FILE* file);
 
-    // A scanner that yields nothing and reports `problem` (e.g. "cannot open: ...").
-    static IntegerScanner Failed(std::string fileName, const std::string& problem);
+    // A scanner that yields nothing and reports that the file could not be opened or read,
+    // for the system's reason.
+    static IntegerScanner Failed(std::string fileName, CellFileProblem::Kind kind,
+                                 std::string reason);
 
     std::optional<std::int32_t> Next();  // the next integer; none at the end or after a problem
     int Count() const { return count_; } // integers yielded so far
 
-    // "name:line: problem" or "name: ended after N of `expected` integers"; empty when all is well.
-    std::string Diagnostic(int expected) const;
+    // What went wrong, or that the stream ended before `expected` integers; none when all is well.
+    std::optional<CellFileProblem> Problem(int expected) const;
 
 private:
     struct FileCloser {
@@ -37,12 +41,12 @@ private:
     int SkipWhitespace(); // the first byte that is not whitespace, or EOF
     std::string TakeToken(int first);
     void CountLine(int byte); // every byte read passes here
-    void Fail(int line, const std::string& problem);
+    void Fail(CellFileProblem::Kind kind, int line, const std::string& token);
 
     std::string fileName_;
     std::unique_ptr<std::FILE, FileCloser> file_;
     int line_ = 1;
     bool afterCarriageReturn_ = false; // so that CRLF counts as one line end
     int count_ = 0;
-    std::string problem_;
+    std::optional<CellFileProblem> problem_;
 };

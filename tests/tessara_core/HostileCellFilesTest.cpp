@@ -188,7 +188,7 @@ TEST_P(HostileCellFiles, AreReadInBoundedTimeAndReportedLikeAnyBadFile) {
     {
         Pipes pipes;
         c.make(pipes);
-        diagnostics = ReadCellTable(table);
+        diagnostics = Described(ReadCellTable(table));
     }
     EXPECT_EQ(diagnostics, c.diagnostics);
     if (c.diagnostics.empty()) {
