@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CWinApp</name>
+    <message>
+        <source>cannot write the settings to %1</source>
+        <translation>die Einstellungen können nicht nach %1 geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>No program is reading from this pipe</source>

@@ -15,6 +15,7 @@
 #include "window/CWnd.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -137,8 +138,9 @@ BOOL CWinApp::FlushProfile() {
     // A format error is about what was read; the file is written all the same.
     if (settings.status() != QSettings::AccessError)
         return TRUE;
-    std::fprintf(stderr, "%s: cannot write the settings to %s\n", m_pszExeName.str().c_str(),
-                 QFile::encodeName(settings.fileName()).constData());
+    const QString line = QCoreApplication::translate("CWinApp", "cannot write the settings to %1")
+                             .arg(settings.fileName());
+    std::fprintf(stderr, "%s: %s\n", m_pszExeName.str().c_str(), line.toUtf8().constData());
     return FALSE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "DialogDriver.h"
 #include "GaussDlg.h"
+#include "MavrixDialogs.h"
 #include "MavrixTestSupport.h"
 #include "app/QtTranslations.h"
 #include "object/QtText.h"
@@ -102,7 +103,7 @@ QChar Mnemonic(const QString& text) {
 TEST_F(MavrixLanguageTest, MenusSpeakTheLanguageWithQtsNamesOfTheShortcuts) {
     const Language& language = Expected();
     ASSERT_TRUE(Start());
-    EXPECT_EQ(MenuBar(), language.menuBar);
+    EXPECT_EQ(MenuBar().join('|').toStdString(), language.menuBar.join('|').toStdString());
     QMenu* edit = Popup(language.menuBar[1]);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(Items(*edit), language.editMenu);
@@ -120,8 +121,9 @@ TEST_F(MavrixLanguageTest, MnemonicsDoNotCollideWithinAMenu) {
         std::set<QChar> letters;
         for (QAction* action : menu) {
             const QChar letter = Mnemonic(action->text());
-            if (!letter.isNull())
+            if (!letter.isNull()) {
                 EXPECT_TRUE(letters.insert(letter).second) << action->text().toStdString();
+            }
         }
     }
 }
@@ -143,9 +145,9 @@ TEST_F(MavrixLanguageTest, GaussDialogLabels) {
     QStringList texts;
     for (int id : {IDOK, IDCANCEL, IDC_COMPUTE})
         texts << qobject_cast<QPushButton*>(Control(dialog, id))->text();
-    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
-        texts << group->title();
-    EXPECT_EQ(texts, language.gaussTexts);
+    for (int order : {19, 20, 21})
+        texts << window->findChild<QGroupBox*>(QStringLiteral("static%1").arg(order))->title();
+    EXPECT_EQ(texts.join('|').toStdString(), language.gaussTexts.join('|').toStdString());
     dialog.DestroyWindow();
 }
 
