@@ -428,4 +428,35 @@ Statusleiste ein/aus</translation>
         <translation>Taskliste aktivieren</translation>
     </message>
 </context>
+<context>
+    <name>View</name>
+    <message>
+        <source>Input A</source>
+        <translation>Eingabe A</translation>
+    </message>
+    <message>
+        <source>Input B</source>
+        <translation>Eingabe B</translation>
+    </message>
+    <message>
+        <source>Output P</source>
+        <translation>Ausgabe P</translation>
+    </message>
+    <message>
+        <source>Output Q</source>
+        <translation>Ausgabe Q</translation>
+    </message>
+    <message>
+        <source>Output R</source>
+        <translation>Ausgabe R</translation>
+    </message>
+    <message>
+        <source>Output Y</source>
+        <translation>Ausgabe Y</translation>
+    </message>
+    <message>
+        <source>Output Z</source>
+        <translation>Ausgabe Z</translation>
+    </message>
+</context>
 </TS>

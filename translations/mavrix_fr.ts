@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Mavrix: Gauss Elimination Method</source>
-        <translation>Mavrix : méthode d'élimination de Gauss</translation>
+        <translation>Mavrix&#xa0;: méthode d&apos;élimination de Gauss</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation>&amp;Configuration de l'impression...</translation>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
     </message>
     <message>
         <source>Recent File</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>&amp;Barre d'outils</translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barre d'é&amp;tat</translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -238,14 +238,14 @@ Enregistrer sous</translation>
     <message>
         <source>Change the printing options
 Page Setup</source>
-        <translation>Modifier les options d'impression
+        <translation>Modifier les options d&apos;impression
 Mise en page</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation>Modifier l'imprimante et les options d'impression
-Configuration de l'impression</translation>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression
+Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Print the active document
@@ -322,7 +322,7 @@ Annuler</translation>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation>Rétablir l'action annulée précédemment
+        <translation>Rétablir l&apos;action annulée précédemment
 Rétablir</translation>
     </message>
     <message>
@@ -340,7 +340,7 @@ About</source>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter l'application ; propose d'enregistrer les documents
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
 Quitter</translation>
     </message>
     <message>
@@ -382,14 +382,14 @@ Volet précédent</translation>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation>Afficher ou masquer la barre d'outils
-Barre d'outils</translation>
+        <translation>Afficher ou masquer la barre d&apos;outils
+Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation>Afficher ou masquer la barre d'état
-Barre d'état</translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
     <message>
         <source>Change the window size</source>
@@ -417,7 +417,7 @@ Barre d'état</translation>
     </message>
     <message>
         <source>Close the active window and prompts to save the documents</source>
-        <translation>Fermer la fenêtre active et proposer d'enregistrer les documents</translation>
+        <translation>Fermer la fenêtre active et proposer d&apos;enregistrer les documents</translation>
     </message>
     <message>
         <source>Restore the window to normal size</source>
@@ -426,6 +426,37 @@ Barre d'état</translation>
     <message>
         <source>Activate Task List</source>
         <translation>Activer la liste des tâches</translation>
+    </message>
+</context>
+<context>
+    <name>View</name>
+    <message>
+        <source>Input A</source>
+        <translation>Entrée A</translation>
+    </message>
+    <message>
+        <source>Input B</source>
+        <translation>Entrée B</translation>
+    </message>
+    <message>
+        <source>Output P</source>
+        <translation>Sortie P</translation>
+    </message>
+    <message>
+        <source>Output Q</source>
+        <translation>Sortie Q</translation>
+    </message>
+    <message>
+        <source>Output R</source>
+        <translation>Sortie R</translation>
+    </message>
+    <message>
+        <source>Output Y</source>
+        <translation>Sortie Y</translation>
+    </message>
+    <message>
+        <source>Output Z</source>
+        <translation>Sortie Z</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CWinApp</name>
     <message>
         <source>cannot write the settings to %1</source>
-        <translation>impossible d'écrire les réglages dans %1</translation>
+        <translation>impossible d&apos;écrire les réglages dans %1</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     <name>PrintServerJob</name>
     <message>
         <source>The print server&apos;s library (libcups.so.2) cannot be loaded</source>
-        <translation>La bibliothèque du serveur d'impression (libcups.so.2) ne peut pas être chargée</translation>
+        <translation>La bibliothèque du serveur d&apos;impression (libcups.so.2) ne peut pas être chargée</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Print Setup</source>
-        <translation>Configuration de l'impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Failed to create empty document.</source>
@@ -55,48 +55,48 @@
     <message>
         <source>Cannot open the file &quot;%s&quot;:
 %s.</source>
-        <translation>Impossible d'ouvrir le fichier « %s » :
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%s&#xa0;»&#xa0;:
 %s.</translation>
     </message>
     <message>
         <source>Cannot save the file &quot;%s&quot;:
 %s.</source>
-        <translation>Impossible d'enregistrer le fichier « %s » :
+        <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%s&#xa0;»&#xa0;:
 %s.</translation>
     </message>
     <message>
         <source>The file was left as it was.</source>
-        <translation>Le fichier est resté tel qu'il était.</translation>
+        <translation>Le fichier est resté tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation>Les entrées du registre système ont été supprimées et le fichier INI (s'il existait) a été effacé.</translation>
+        <translation>Les entrées du registre système ont été supprimées et le fichier INI (s&apos;il existait) a été effacé.</translation>
     </message>
     <message>
         <source>Not all of the system registry entries (or INI file) were removed.</source>
-        <translation>Les entrées du registre système (ou le fichier INI) n'ont pas toutes été supprimées.</translation>
+        <translation>Les entrées du registre système (ou le fichier INI) n&apos;ont pas toutes été supprimées.</translation>
     </message>
     <message>
         <source>There is no printer to print on, so nothing was printed.</source>
-        <translation>Il n'y a aucune imprimante sur laquelle imprimer ; rien n'a été imprimé.</translation>
+        <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer&#xa0;; rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>There is no printer named &quot;%s&quot;, so nothing was printed.</source>
-        <translation>Il n'y a pas d'imprimante nommée « %s » ; rien n'a été imprimé.</translation>
+        <translation>Il n&apos;y a pas d&apos;imprimante nommée «&#xa0;%s&#xa0;»&#xa0;; rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Printing on &quot;%s&quot; failed.</source>
-        <translation>L'impression sur « %s » a échoué.</translation>
+        <translation>L&apos;impression sur «&#xa0;%s&#xa0;» a échoué.</translation>
     </message>
     <message>
         <source>Printing on &quot;%s&quot; failed:
 %s.</source>
-        <translation>L'impression sur « %s » a échoué :
+        <translation>L&apos;impression sur «&#xa0;%s&#xa0;» a échoué&#xa0;:
 %s.</translation>
     </message>
     <message>
         <source>The pages chosen are not in the document, so nothing was printed.</source>
-        <translation>Les pages choisies ne sont pas dans le document ; rien n'a été imprimé.</translation>
+        <translation>Les pages choisies ne sont pas dans le document&#xa0;; rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -133,7 +133,7 @@
     <name>ToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
   --help                 show this help and exit
   --version              show the version and exit
 </source>
-        <translation>Utilisation : %1 [--screenshot FICHIER.png]%2
+        <translation>Utilisation&#xa0;: %1 [--screenshot FICHIER.png]%2
   --screenshot FICHIER.png  dessiner la fenêtre principale dans FICHIER.png et quitter
                             (sans écran)
   --help                    afficher cette aide et quitter
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>there is no main window to render</source>
-        <translation>il n'y a pas de fenêtre principale à dessiner</translation>
+        <translation>il n&apos;y a pas de fenêtre principale à dessiner</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>--screenshot needs a run that shows a window</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>no display (DISPLAY is not set); run it on a desktop, or render the window to a picture with: %1 --screenshot FILE.png</source>
-        <translation>pas d'écran (DISPLAY n'est pas défini) ; lancez-le sur un bureau, ou dessinez la fenêtre dans une image avec : %1 --screenshot FICHIER.png</translation>
+        <translation>pas d&apos;écran (DISPLAY n&apos;est pas défini)&#xa0;; lancez-le sur un bureau, ou dessinez la fenêtre dans une image avec&#xa0;: %1 --screenshot FICHIER.png</translation>
     </message>
     <message>
         <source>cannot connect to the X display %1</source>
-        <translation>impossible de se connecter à l'écran X %1</translation>
+        <translation>impossible de se connecter à l&apos;écran X %1</translation>
     </message>
     <message>
         <source>[FILE | -p FILE |
@@ -192,16 +192,16 @@
         <translation>[FICHIER | -p FICHIER |
     -pt FICHIER IMPRIMANTE PILOTE PORT | -Register | -Unregister | -Embedding |
     -Automation | -dde]
-  Une option peut aussi commencer par « / », comme dans /p ; les autres
-  arguments qui commencent par « / » sont des noms de fichier. Les arguments
+  Une option peut aussi commencer par «&#xa0;/&#xa0;», comme dans /p&#xa0;; les autres
+  arguments qui commencent par «&#xa0;/&#xa0;» sont des noms de fichier. Les arguments
   qui ne sont pas des options comptent par leur position, même vides.
   -p et -pt impriment FICHIER et terminent, sans afficher de fenêtre. -pt
-  imprime sur la file IMPRIMANTE du serveur d'impression dès qu'elle existe,
-  quoi que dise PORT. Seulement s'il n'y en a pas, IMPRIMANTE « PDF » ou un
-  PORT qui finit par « .pdf » écrit un fichier PDF : PORT, sinon FICHIER.pdf
-  (le nom de FICHIER suivi de « .pdf »). Une tâche qui ne peut pas être créée
-  est signalée sur la sortie d'erreur standard, et le code de sortie est 1.
-  -Register et -Unregister n'affichent pas de fenêtre non plus.</translation>
+  imprime sur la file IMPRIMANTE du serveur d&apos;impression dès qu&apos;elle existe,
+  quoi que dise PORT. Seulement s&apos;il n&apos;y en a pas, IMPRIMANTE «&#xa0;PDF&#xa0;» ou un
+  PORT qui finit par «&#xa0;.pdf&#xa0;» écrit un fichier PDF&#xa0;: PORT, sinon FICHIER.pdf
+  (le nom de FICHIER suivi de «&#xa0;.pdf&#xa0;»). Une tâche qui ne peut pas être créée
+  est signalée sur la sortie d&apos;erreur standard, et le code de sortie est 1.
+  -Register et -Unregister n&apos;affichent pas de fenêtre non plus.</translation>
     </message>
 </context>
 </TS>

@@ -5,31 +5,31 @@
     <name>CellFiles</name>
     <message>
         <source>Some cell files could not be read in full. The window shows what was read; entries not read are 0.</source>
-        <translation>Certains fichiers de cellules n'ont pas pu être lus en entier. La fenêtre montre ce qui a été lu ; les entrées non lues valent 0.</translation>
+        <translation>Certains fichiers de cellules n&apos;ont pas pu être lus en entier. La fenêtre montre ce qui a été lu&#xa0;; les entrées non lues valent 0.</translation>
     </message>
     <message>
         <source>Tessara: cell files</source>
-        <translation>Tessara : fichiers de cellules</translation>
+        <translation>Tessara&#xa0;: fichiers de cellules</translation>
     </message>
     <message>
         <source>%1: cannot open: %2</source>
-        <translation>%1 : ouverture impossible : %2</translation>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot read: %2</source>
-        <translation>%1 : lecture impossible : %2</translation>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1:%2: expected an integer, found %3</source>
-        <translation>%1:%2 : entier attendu, trouvé : %3</translation>
+        <translation>%1:%2&#xa0;: entier attendu, trouvé&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1:%2: integer out of range: %3</source>
-        <translation>%1:%2 : entier hors limites : %3</translation>
+        <translation>%1:%2&#xa0;: entier hors limites&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: ended after %2 of %3 integers</source>
-        <translation>%1 : se termine après %2 entiers sur %3</translation>
+        <translation>%1&#xa0;: se termine après %2 entiers sur %3</translation>
     </message>
 </context>
 <context>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Channel Assignment Problem: One channel per cell</source>
-        <translation>Affectation des canaux : un canal par cellule</translation>
+        <translation>Affectation des canaux&#xa0;: un canal par cellule</translation>
     </message>
     <message>
         <source>Adjacency matrix</source>
-        <translation>Matrice d'adjacence</translation>
+        <translation>Matrice d&apos;adjacence</translation>
     </message>
     <message>
         <source>Co-Channel matrix</source>

@@ -3,15 +3,15 @@
 const char* EnglishFormat(CellFileProblem::Kind kind) {
     switch (kind) {
     case CellFileProblem::Kind::CannotOpen:
-        return CELL_FILE_TEXT("CellFiles", "%1: cannot open: %2");
+        return CORE_TEXT("CellFiles", "%1: cannot open: %2");
     case CellFileProblem::Kind::CannotRead:
-        return CELL_FILE_TEXT("CellFiles", "%1: cannot read: %2");
+        return CORE_TEXT("CellFiles", "%1: cannot read: %2");
     case CellFileProblem::Kind::NotAnInteger:
-        return CELL_FILE_TEXT("CellFiles", "%1:%2: expected an integer, found %3");
+        return CORE_TEXT("CellFiles", "%1:%2: expected an integer, found %3");
     case CellFileProblem::Kind::OutOfRange:
-        return CELL_FILE_TEXT("CellFiles", "%1:%2: integer out of range: %3");
+        return CORE_TEXT("CellFiles", "%1:%2: integer out of range: %3");
     case CellFileProblem::Kind::EndedEarly:
-        return CELL_FILE_TEXT("CellFiles", "%1: ended after %2 of %3 integers");
+        return CORE_TEXT("CellFiles", "%1: ended after %2 of %3 integers");
     }
     return "";
 }

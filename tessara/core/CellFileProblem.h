@@ -14,18 +14,19 @@ struct CellFileProblem {
         EndedEarly,   // after count of the expected integers
     };
 
-    Kind kind;
-    std::string file;
+    Kind kind{};
+    std::string file{};
     int line = 0;
-    std::string detail;
+    std::string detail{};
     int count = 0;
     int expected = 0;
 
     friend bool operator==(const CellFileProblem&, const CellFileProblem&) = default;
 };
 
-// Marks a wording for the translators; it stays the plain literal.
-#define CELL_FILE_TEXT(context, text) text
+// Marks a wording for the translators, who find it under its context as lupdate reads
+// QT_TRANSLATE_NOOP; it stays the plain literal.
+#define CORE_TEXT(context, text) text
 
 // The English wording of a kind, a format whose %1 is the file, then the line, the count read
 // or the reason, and last the token or the count expected:
