@@ -14,7 +14,7 @@ constexpr DWORD RESULT = CHILD | SS_LEFT | WS_BORDER | WS_GROUP;
 constexpr DWORD GROUP = CHILD | BS_GROUPBOX;
 
 constexpr DialogControl aboutControls[] = {
-    {Static, IDC_STATIC, "#128", 11, 17, 20, 20, CHILD | SS_ICON},
+    {Static, IDC_STATIC, "#128", 11, 17, 20, 20, CHILD | SS_ICON, "Mavrix"},
     {Static, IDC_STATIC, RC_TEXT("Dialog", "Mavrix Version 1.0"), 40, 10, 119, 8,
      CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP},
     {Static, IDC_STATIC, RC_TEXT("Dialog", "A 3x3 matrix workbench"), 40, 25, 119, 8,

@@ -1,8 +1,9 @@
 // Tessara's resource script: the cell map picture, drawn at build time by tessara-cellmap, the
-// program's name and the icon of its window (the one installed into the icon theme), compiled
-// in through Qt's resource system.
+// program's name, what assistive tools hear of a cell and the icon of its window (the one
+// installed into the icon theme), compiled in through Qt's resource system.
 
 #include "TessaraResourceIds.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 
 namespace {
@@ -13,6 +14,9 @@ const BitmapResource bitmaps[] = {
 
 const StringResource strings[] = {
     {AFX_IDS_APP_TITLE, "Tessara"},
+    {IDS_CELL_CHANNEL, RC_TEXT("String", "Cell %d: channel %d")},
+    {IDS_CELL_UNASSIGNABLE,
+     RC_TEXT("String", "Cell %d: no channel from 1 to 19 fits, shown as %d")},
 };
 
 const IconResource icons[] = {

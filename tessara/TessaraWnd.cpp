@@ -3,6 +3,9 @@
 #include "CellFileProblems.h"
 #include "CellTableReader.h"
 #include "ChannelAssignment.h"
+#include "ChannelMapContent.h"
+#include "ChannelMapLayout.h"
+#include "ChannelMapTexts.h"
 #include "TessaraResourceIds.h"
 #include "gdi/CPaintDC.h"
 #include "object/AfxTranslate.h"
@@ -20,37 +23,6 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-// The matrices: cell i's row is the i-th column on screen, entry k on the k-th line.
-constexpr int kMatrixLeft = 380;
-constexpr int kColumnStep = 20;
-constexpr int kLineStep = 15;
-constexpr int kAdjacencyCaptionTop = 5;
-constexpr int kAdjacencyTop = 20;
-constexpr int kCoChannelCaptionTop = 315;
-constexpr int kCoChannelTop = 330;
-
-// Below the co-channel matrix, where nothing else is drawn.
-constexpr int kUnassignableLeft = 10;
-constexpr int kUnassignableTop = 620;
-
-CString Number(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-CString UnassignableText(const std::vector<int>& cells) {
-    CString list;
-    for (std::size_t n = 0; n < cells.size(); ++n)
-        list += (n == 0 ? "" : ", ") + Number(cells[n]);
-    const char* format = cells.size() == 1
-                             ? RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cell %s")
-                             : RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cells %s");
-    CString text;
-    text.Format(AfxTranslate("ChannelMap", format), static_cast<LPCTSTR>(list));
-    return text;
-}
 
 } // namespace
 
@@ -71,9 +43,12 @@ CTessaraWnd::~CTessaraWnd() {
     delete[] m_cells;
 }
 
+// While an assistive tool listens, it is told the cells, the matrices and what no channel fits.
 void CTessaraWnd::OnPaint() {
     CPaintDC dc(this);
     DrawChannelMap(&dc);
+    if (IsContentWanted())
+        SetShownContent(DescribeChannelMap(Cells(), UnassignableCells(Cells()), dc));
 }
 
 void CTessaraWnd::DrawChannelMap(CDC* pDC) {
@@ -91,10 +66,8 @@ void CTessaraWnd::DrawChannelMap(CDC* pDC) {
 }
 
 void CTessaraWnd::DrawTexts(CDC* pDC, const std::vector<int>& unassignable) {
-    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop,
-                 AfxTranslate("ChannelMap", RC_TEXT("ChannelMap", "Adjacency matrix")));
-    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop,
-                 AfxTranslate("ChannelMap", RC_TEXT("ChannelMap", "Co-Channel matrix")));
+    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, AdjacencyCaption());
+    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, CoChannelCaption());
     for (int i = 1; i <= kCellCount; ++i) {
         const Cell& cell = m_cells[i];
         const int x = kMatrixLeft + kColumnStep * (i - 1);

@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>String</name>
+    <message>
+        <source>Cell %d: channel %d</source>
+        <translation>Zelle %d: Kanal %d</translation>
+    </message>
+    <message>
+        <source>Cell %d: no channel from 1 to 19 fits, shown as %d</source>
+        <translation>Zelle %d: kein Kanal von 1 bis 19 passt, angezeigt als %d</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and

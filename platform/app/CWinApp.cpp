@@ -241,13 +241,13 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (index < count) {
         cmdUI->SetText(m_pRecentFileList->GetMenuText(index));
-        cmdUI->SetPrompt((*m_pRecentFileList)[index]); // the whole path
+        cmdUI->SetToolTip((*m_pRecentFileList)[index]); // the whole path
         cmdUI->Enable(TRUE);
     } else {
         // The first item stays as the grayed placeholder; the others leave the menu.
         cmdUI->SetText(index == 0 ? AfxTranslate(kStringContext, AfxFindString(AFX_IDS_RECENT_FILE))
                                   : CString());
-        cmdUI->SetPrompt("");
+        cmdUI->SetToolTip("");
         cmdUI->Enable(FALSE);
     }
 }

@@ -6,6 +6,7 @@
 #include "docview/CDocument.h"
 #include "docview/PreviewWidget.h"
 #include "gdi/CPaintDC.h"
+#include "gdi/TextTables.h"
 #include "object/AfxRes.h"
 #include "object/AfxTranslate.h"
 #include "object/QtText.h"
@@ -78,10 +79,16 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) {
     Invalidate();
 }
 
+// While an assistive tool listens, the texts drawn are kept and told to it as lines and tables.
 void CView::OnPaint() {
     CPaintDC dc(this);
+    const bool tell = IsContentWanted();
+    if (tell)
+        dc.RecordTexts();
     OnPrepareDC(&dc);
     OnDraw(&dc);
+    if (tell)
+        SetShownContent(GroupIntoTables(dc.RecordedTexts()));
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* info) {

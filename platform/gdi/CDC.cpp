@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <algorithm>
+#include <limits>
+
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 namespace {
@@ -51,6 +54,15 @@ bool ReachesDevice(const QPainter& painter, int x, int y, int width, int height)
            top + height > visible.top();
 }
 
+// Where a text lands, kept within int at the far ends of the coordinates.
+CRect Box(int x, int y, int width, int height) {
+    const auto end = [](int start, int length) {
+        return static_cast<LONG>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                     static_cast<long long>(start) + length));
+    };
+    return CRect(x, y, end(x, width), end(y, height));
+}
+
 } // namespace
 
 CDC::CDC() = default;
@@ -81,11 +93,14 @@ QPainter* CDC::GetPainter() {
     return m_painter.get();
 }
 
-void CDC::ApplyFont() {
-    if (!m_painter)
-        return;
+QFont CDC::CurrentFont() const {
     const QFont* font = m_font ? m_font->GetQFont() : nullptr;
-    m_painter->setFont(font ? *font : QApplication::font());
+    return font ? *font : QApplication::font();
+}
+
+void CDC::ApplyFont() {
+    if (m_painter)
+        m_painter->setFont(CurrentFont());
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
@@ -118,6 +133,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
     const int width = qRound(laidOut.size().width());
+    if (m_recording && !text.IsEmpty())
+        m_recorded.push_back({text, Box(x, y, width, metrics.height())});
     // Far outside, nothing is drawn; inside, x and y are near the device and sums stay small.
     if (!ReachesDevice(*painter, x, y, width, metrics.height()))
         return TRUE;
@@ -128,6 +145,11 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
     painter->drawStaticText(QPointF(x, top), laidOut);
     return TRUE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+    const QFontMetrics metrics(CurrentFont(), m_device);
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,

@@ -7,11 +7,14 @@
 #include "gdi/CGdiObject.h"
 #include "object/CRect.h"
 #include "object/CString.h"
+#include "window/ShownContent.h"
 
 #include <memory>
+#include <vector>
 
 class CBitmap;
 class CFont;
+class QFont;
 class QPainter;
 class QPaintDevice;
 
@@ -37,6 +40,7 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap); // memory device contexts only
 
     virtual BOOL TextOut(int x, int y, const CString& text);
+    CSize GetTextExtent(const CString& text) const; // in the selected font
     // Copies width by height pixels from source at (xSource, ySource) to (x, y). SRCCOPY only.
     virtual BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                         DWORD rasterOperation);
@@ -52,16 +56,22 @@ public:
     void AttachDevice(QPaintDevice* device);
     void DetachDevice();
     QPainter* GetPainter(); // null when there is nothing to draw on
+    // For the layer: keeps every text drawn from now on, where it lands, for assistive tools.
+    void RecordTexts() { m_recording = true; }
+    const std::vector<ShownText>& RecordedTexts() const { return m_recorded; }
 
 protected:
     CBitmap* m_bitmap = nullptr; // for a memory device context
 
 private:
     void ApplyFont();
+    QFont CurrentFont() const;
 
     QPaintDevice* m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
     CFont* m_font = nullptr;
     bool m_memory = false;
     COLORREF m_textColor = RGB(0, 0, 0);
+    bool m_recording = false;
+    std::vector<ShownText> m_recorded;
 };

@@ -24,10 +24,10 @@ public:
         m_textSet = true;
     }
 
-    // The item's status-bar prompt; an empty text gives it back the string table's prompt.
-    void SetPrompt(const char* text) {
-        m_prompt = text ? text : "";
-        m_promptSet = true;
+    // The item's tooltip, such as a recent file's whole path; empty for none.
+    void SetToolTip(const char* text) {
+        m_toolTip = text ? text : "";
+        m_toolTipSet = true;
     }
 
     UINT m_nID;
@@ -37,8 +37,8 @@ public:
     bool checkSet() const { return m_checkSet; }
     bool textSet() const { return m_textSet; }
     const std::string& text() const { return m_text; }
-    bool promptSet() const { return m_promptSet; }
-    const std::string& prompt() const { return m_prompt; }
+    bool toolTipSet() const { return m_toolTipSet; }
+    const std::string& toolTip() const { return m_toolTip; }
 
 private:
     bool m_enabled = false;
@@ -46,7 +46,7 @@ private:
     bool m_answered = false;
     bool m_checkSet = false;
     bool m_textSet = false;
-    bool m_promptSet = false;
+    bool m_toolTipSet = false;
     std::string m_text;
-    std::string m_prompt;
+    std::string m_toolTip;
 };

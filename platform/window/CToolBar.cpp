@@ -1,6 +1,7 @@
 #include "window/CToolBar.h"
 
 #include "resource/Resources.h"
+#include "window/BarAccessible.h"
 #include "window/CFrameWnd.h"
 #include "window/PixelArtIcon.h"
 #include "window/ToolButtonAccessible.h"
@@ -62,6 +63,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     if (!window)
         return FALSE;
     InstallToolButtonAccessible();
+    InstallBarAccessible();
     auto* bar = new ToolBarWidget(this, window);
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setWindowTitle(QCoreApplication::translate("ToolBar", "Toolbar"));

@@ -2,6 +2,7 @@
 
 #include "object/QtText.h"
 #include "window/CWinThread.h"
+#include "window/ClientWidget.h"
 #include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
 
@@ -68,6 +69,16 @@ void CWnd::OnWidgetDestroyed() {
 
 QWidget* CWnd::GetClientWidget() const {
     return m_widget;
+}
+
+BOOL CWnd::IsContentWanted() const {
+    const auto* client = dynamic_cast<const ClientWidget*>(GetClientWidget());
+    return client && client->ContentWanted();
+}
+
+void CWnd::SetShownContent(ShownContent content) {
+    if (auto* client = dynamic_cast<ClientWidget*>(GetClientWidget()))
+        client->SetContent(std::move(content));
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {

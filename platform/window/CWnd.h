@@ -7,6 +7,7 @@
 #include "object/CCmdTarget.h"
 #include "object/CRect.h"
 #include "object/CString.h"
+#include "window/ShownContent.h"
 
 class QWidget;
 
@@ -46,6 +47,11 @@ public:
         return m_widget;
     }                                         // null before creation and after destruction
     virtual QWidget* GetClientWidget() const; // the widget that CPaintDC draws on
+
+    // What the client area shows, for assistive tools: a paint tells it (SetShownContent)
+    // only while IsContentWanted, that is while a tool listens or has asked.
+    BOOL IsContentWanted() const;
+    void SetShownContent(ShownContent content);
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Delivers a message through the message map, falling back to DefWindowProc.

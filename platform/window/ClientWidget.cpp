@@ -1,7 +1,9 @@
 #include "window/ClientWidget.h"
 
+#include "window/ContentAccessible.h"
 #include "window/WindowBinding.h"
 
+#include <QAccessible>
 #include <QResizeEvent>
 
 ClientWidget::ClientWidget(QWidget* messageTarget, QWidget* parent)
@@ -9,6 +11,28 @@ ClientWidget::ClientWidget(QWidget* messageTarget, QWidget* parent)
     // The window colour is the colour behind text: Qt calls it Base, not Window.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    InstallContentAccessible();
+}
+
+bool ClientWidget::ContentWanted() const {
+    return m_contentAsked || QAccessible::isActive();
+}
+
+void ClientWidget::AskForContent() {
+    if (std::exchange(m_contentAsked, true))
+        return;
+    update();
+}
+
+void ClientWidget::SetContent(ShownContent content) {
+    if (content == m_content)
+        return;
+    ContentAccessible* accessible = m_contentAsked ? ContentAccessible::Of(*this) : nullptr;
+    if (accessible)
+        accessible->Forget();
+    m_content = std::move(content);
+    if (accessible)
+        accessible->Announce();
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {

@@ -2,16 +2,25 @@
 // Internal: a plain window area whose painting and resizing go as WM_PAINT and WM_SIZE to the
 // owner of a bound widget: itself for a child window (see WindowWidget), or the frame around it
 // for a frame's client area. It fills itself with the window colour before each paint, and is
-// repainted whole whenever its size changes.
+// repainted whole whenever its size changes. It keeps what its last paint showed for
+// assistive tools (see ContentAccessible), once one listens or asks.
 
 #include "object/AfxTypes.h"
+#include "window/ShownContent.h"
 
 #include <QWidget>
 
 class ClientWidget : public QWidget {
+    Q_OBJECT
+
 public:
     // messageTarget is a widget with a WindowBinding; null means this widget itself.
     ClientWidget(QWidget* messageTarget, QWidget* parent);
+
+    bool ContentWanted() const; // whether a paint should tell what it shows
+    void AskForContent();       // an assistive tool asked: the next paint tells
+    const ShownContent& Content() const { return m_content; }
+    void SetContent(ShownContent content); // tells assistive tools when it changed
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,4 +29,6 @@ protected:
 private:
     QWidget* target() { return m_messageTarget ? m_messageTarget : this; }
     QWidget* m_messageTarget;
+    ShownContent m_content;
+    bool m_contentAsked = false;
 };

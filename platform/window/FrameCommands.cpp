@@ -3,16 +3,14 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/AcceleratorResource.h"
-#include "resource/MenuResource.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
+#include "window/FrameMenus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -117,7 +115,7 @@ void MoveShortcutOutOfText(QAction& action) {
 } // namespace
 
 FrameCommands::FrameCommands(CFrameWnd& frame, QMainWindow& window)
-    : QObject(&window), m_frame(frame), m_window(window) {
+    : QObject(&window), m_frame(frame), m_window(window), m_menus(new FrameMenus(window)) {
     AllFrames().push_back(this);
     IdleWatcher::Install();
 }
@@ -144,44 +142,8 @@ QAction* FrameCommands::Action(UINT id) {
 }
 
 void FrameCommands::LoadMenu(const MenuResource& menu) {
-    std::vector<QMenu*> popups;
-    for (const MenuEntry& entry : menu.entries) {
-        switch (entry.kind) {
-        case MenuEntryKind::Popup: {
-            QMenu* popup = popups.empty()
-                               ? m_window.menuBar()->addMenu(Translated(kMenuContext, entry.text))
-                               : popups.back()->addMenu(Translated(kMenuContext, entry.text));
-            connect(popup, &QMenu::aboutToShow, this, &FrameCommands::UpdateActions);
-            popups.push_back(popup);
-            break;
-        }
-        case MenuEntryKind::Item: {
-            QAction* action = Action(entry.id);
-            action->setText(Translated(kMenuContext, entry.text));
-            action->setEnabled(!(entry.flags & MF_GRAYED));
-            popups.back()->addAction(action);
-            if (entry.id == ID_FILE_MRU_FILE1)
-                AddRecentFileActions(*popups.back());
-            break;
-        }
-        case MenuEntryKind::Separator:
-            popups.back()->addSeparator();
-            break;
-        case MenuEntryKind::EndPopup:
-            popups.pop_back();
-            break;
-        }
-    }
-}
-
-// The recent-file placeholder stands for every recent-file command there is; the update pass
-// names those the list fills and hides the rest.
-void FrameCommands::AddRecentFileActions(QMenu& menu) {
-    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
-        QAction* action = Action(id);
-        action->setVisible(false);
-        menu.addAction(action);
-    }
+    m_menus->Load(
+        menu, [this](UINT id) { return Action(id); }, [this] { UpdateActions(); });
 }
 
 void FrameCommands::LoadAccelerators(const AcceleratorResource& table) {
@@ -205,11 +167,10 @@ void FrameCommands::UpdateAction(UINT id, QAction& action) {
     }
     if (state.textSet()) {
         action.setText(ToQString(state.text()));
-        action.setVisible(!state.text().empty());
+        m_menus->ShowInMenus(action, !state.text().empty());
     }
-    if (state.promptSet())
-        action.setStatusTip(state.prompt().empty() ? StandardPrompt(id)
-                                                   : ToQString(state.prompt()));
+    if (state.toolTipSet())
+        action.setToolTip(ToQString(state.toolTip()));
 }
 
 void FrameCommands::UpdateActions() {

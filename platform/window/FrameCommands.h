@@ -4,7 +4,8 @@
 // tooltip from the string table ("prompt\ntooltip"). Triggering an action sends its command
 // along the frame's route. The update pass asks the route for each command's state and sets
 // the actions enabled and checked: a command that nobody serves is disabled everywhere. It
-// runs when a menu is about to show and when the program goes idle after input.
+// runs when a menu is about to show and when the program goes idle after input. The menu bar
+// itself is FrameMenus'.
 
 #include "object/AfxTypes.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 
 class CFrameWnd;
+class FrameMenus;
 class QAction;
 class QMainWindow;
 struct AcceleratorResource;
@@ -35,10 +37,10 @@ public:
 
 private:
     void UpdateAction(UINT id, QAction& action);
-    void AddRecentFileActions(class QMenu& menu);
 
     CFrameWnd& m_frame;
     QMainWindow& m_window;
     std::map<UINT, QAction*> m_actions;
+    FrameMenus* m_menus; // a child, as this is
     bool m_updatePending = false;
 };

@@ -7,6 +7,7 @@
 #include "docview/CDocument.h"
 #include "window/CFrameWnd.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -197,8 +199,9 @@ TEST_F(DocumentTest, PlainRecentFileEntriesReadAsBefore) {
     EXPECT_EQ((*theApp.GetRecentFileList())[1], "/tmp/b");
 }
 
-// A very long path gives up its middle in the menu; the status bar prompt has it whole.
-TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsPrompt) {
+// A very long path gives up its middle in the menu; the item's tooltip has it whole, and its
+// status bar prompt is the recent files' own.
+TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsTooltip) {
     Start();
     const QString path = "/srv/" + QString("deep/").repeated(600) + "end.txt";
     theApp.AddToRecentFileList(path.toUtf8().constData());
@@ -208,7 +211,39 @@ TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsPrompt) {
     EXPECT_LE(metrics.horizontalAdvance(item.text()), 60 * metrics.averageCharWidth());
     EXPECT_TRUE(item.text().startsWith("&1 /srv/deep/")) << item.text().toStdString();
     EXPECT_TRUE(item.text().endsWith("/end.txt")) << item.text().toStdString();
-    EXPECT_EQ(item.statusTip(), path);
+    EXPECT_EQ(item.toolTip(), path);
+    EXPECT_EQ(item.statusTip(), "Open this document");
+}
+
+// The slots the list does not fill are out of the menu, not hidden in it, so assistive tools
+// list no hidden items; filled ones take their places between the placeholder and "Exit".
+TEST_F(DocumentTest, UnfilledRecentFileSlotsAreNotInTheMenu) {
+    Start();
+    QMenu& file = *Popup("&File");
+    const auto hidden = [&file] {
+        return std::ranges::count_if(file.actions(), [](QAction* a) { return !a->isVisible(); });
+    };
+    emit file.aboutToShow();
+    EXPECT_EQ(hidden(), 0);
+    EXPECT_EQ(file.actions().size(), 12);
+
+    for (const char* name : {"a", "b", "c"})
+        theApp.OpenDocumentFile(MakeFile(name, "").toUtf8().constData());
+    emit file.aboutToShow();
+    EXPECT_EQ(hidden(), 0);
+    const QList<QAction*> items = file.actions();
+    ASSERT_EQ(items.size(), 14);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(items[9 + n], Action(ID_FILE_MRU_FILE1 + static_cast<UINT>(n)));
+    EXPECT_TRUE(items[12]->isSeparator());
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&file);
+    ASSERT_EQ(menu->childCount(), 14);
+    for (int i = 0; i < menu->childCount(); ++i) {
+        const auto* item = qobject_cast<QAction*>(menu->child(i)->object());
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible()) << "item " << i;
+    }
 }
 
 } // namespace

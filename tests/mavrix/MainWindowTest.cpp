@@ -267,12 +267,17 @@ TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
     Start();
     QString title;
     QStringList texts;
+    QStringList iconNames; // what assistive tools call the pictures
     bool modal = false;
     WhenModalShows([&](QWidget& dialog) {
         title = dialog.windowTitle();
         modal = dialog.isModal();
-        for (const QLabel* label : dialog.findChildren<QLabel*>())
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             texts << label->text();
+            if (!label->pixmap().isNull())
+                iconNames << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                                 ->text(QAccessible::Name);
+        }
         if (GetParam() == Closer::OkButton) {
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
                 if (button->text() == "OK")
@@ -286,6 +291,7 @@ TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
     EXPECT_EQ(title, "About Mavrix");
     EXPECT_TRUE(modal);
     EXPECT_TRUE(texts.contains("Mavrix Version 1.0"));
+    EXPECT_EQ(iconNames, QStringList{"Mavrix"});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

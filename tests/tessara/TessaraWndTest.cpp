@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -179,6 +180,63 @@ TEST_F(TessaraWndTest, MarksCellsThatNoChannelFits) {
     EXPECT_EQ(texts.back(),
               (DrawnText{10, 620, "No channel from 1 to 19 fits cells 11, 12", kBlack}));
     EXPECT_EQ(texts.size(), 2u + 19 * 19 * 2 + 19 + 1);
+}
+
+// What assistive tools read of the window once one looks: a line per cell, both matrices as
+// tables laid out as drawn, and the line naming the cells that no channel fits.
+std::vector<QString> ReadContent(ChannelMapWnd& window, std::size_t blocks) {
+    window.ShowWindow(SW_SHOW);
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window.GetClientWidget());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->childCount() == static_cast<int>(blocks); }));
+    std::vector<QString> names;
+    for (int i = 0; i < area->childCount(); ++i)
+        names.push_back(area->child(i)->text(QAccessible::Name));
+    return names;
+}
+
+QString CellAt(ChannelMapWnd& window, int block, int row, int column) {
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window.GetClientWidget());
+    QAccessibleTableInterface* table = area->child(block)->tableInterface();
+    EXPECT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 19);
+    EXPECT_EQ(table->columnCount(), 19);
+    return table ? table->cellAt(row, column)->text(QAccessible::Name) : QString();
+}
+
+TEST_F(TessaraWndTest, TellsAssistiveToolsEachCellsChannelAndBothMatrices) {
+    WriteExampleFiles();
+    WindowPtr window = OpenWindow();
+    const std::vector<QString> names = ReadContent(*window, 21);
+    ASSERT_EQ(names.size(), 21u);
+    for (int cell = 1; cell <= 19; ++cell)
+        EXPECT_EQ(names[cell - 1],
+                  QString("Cell %1: channel %2").arg(cell).arg(kExampleChannels[cell]));
+    EXPECT_EQ(names[19], "Adjacency matrix");
+    EXPECT_EQ(names[20], "Co-Channel matrix");
+    // Entry k of cell i on line k, column i, as drawn.
+    for (const auto& [i, k] : {std::pair{1, 2}, {2, 1}, {7, 7}, {12, 11}, {4, 3}, {19, 19}}) {
+        EXPECT_EQ(CellAt(*window, 19, k - 1, i - 1), QString::number(EntryOf(kAdjacency, i, k)));
+        EXPECT_EQ(CellAt(*window, 20, k - 1, i - 1), QString::number(EntryOf(kCoChannel, i, k)));
+    }
+}
+
+TEST_F(TessaraWndTest, TellsAssistiveToolsWhichCellsNoChannelFits) {
+    std::string adjacency;
+    for (int i = 1; i <= 19; ++i)
+        for (int j = 1; j <= i; ++j)
+            adjacency += (i <= 12 && j < i ? "1" : "0") + std::string(j == i ? "\n" : " ");
+    files.Write(kAdjacencyFileName, adjacency);
+    files.Write(kCoChannelFileName, TriangleText({}));
+    files.Write(kHomeFileName, HomeText());
+    WindowPtr window = OpenWindow();
+    const std::vector<QString> names = ReadContent(*window, 22);
+    ASSERT_EQ(names.size(), 22u);
+    EXPECT_EQ(names[0], "Cell 1: channel 1");
+    EXPECT_EQ(names[9], "Cell 10: channel 19");
+    EXPECT_EQ(names[10], "Cell 11: no channel from 1 to 19 fits, shown as 20");
+    EXPECT_EQ(names[11], "Cell 12: no channel from 1 to 19 fits, shown as 20");
+    EXPECT_EQ(names[12], "Cell 13: channel 1");
+    EXPECT_EQ(names[21], "No channel from 1 to 19 fits cells 11, 12");
 }
 
 // What the window shows on screen is what it draws, and it draws the same whatever its size.

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Both programs through the accessibility bus, as a screen reader meets them: a private X
+# server, a session bus and the AT-SPI bus, the real programs, and screen_reader_check.py
+# reading them. Mavrix: its view's tables, menus, toolbar and status bar with nothing hidden or
+# unnamed, F10 then Down opening File, and a recent file's prompt. Tessara: the sample cells and
+# a cluster with cells that no channel fits. Exits 77 (skipped), saying why, when the buses
+# cannot start.
+#
+#     screen_reader.sh MAVRIX TESSARA EXAMPLES PYTHON3
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/../support/xvfb.sh"
+mavrix=$(readlink -f "$1")
+tessara=$(readlink -f "$2")
+examples=$(readlink -f "$3")
+python=$4
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+"$python" -c 'import pyatspi' 2>/dev/null || skip "$python has no pyatspi (python3-pyatspi)"
+
+work=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work"
+unset DBUS_SESSION_BUS_ADDRESS
+dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$work/dbus.log")"
+
+# One recent file, so the File menu holds one.
+mkdir -p "$work/config/Local AppWizard-Generated Applications" "$work/mavrix" "$work/full"
+: >"$work/mavrix/notes.txt"
+printf '[Recent%%20File%%20List]\nFile1=%s\n' "$work/mavrix/notes.txt" \
+    >"$work/config/Local AppWizard-Generated Applications/Mavrix.conf"
+# Cells 1 to 12 all adjacent: 11 and 12 find no channel.
+cp "$examples"/tessaraHome.in "$work/full/"
+"$python" - "$work/full" <<'PY'
+import sys
+rows = [" ".join("1" if i <= 12 and j < i else "0" for j in range(1, i + 1)) for i in range(1, 20)]
+open(f"{sys.argv[1]}/tessaraAdj.in", "w").write("\n".join(rows) + "\n")
+open(f"{sys.argv[1]}/tessaraCoc.in", "w").write("\n".join(" ".join("0" * i) for i in range(1, 20)) + "\n")
+PY
+
+export MAVRIX=$mavrix TESSARA=$tessara EXAMPLES=$examples PYTHON=$python WORK=$work
+export CHECK=$here/screen_reader_check.py
+set +e
+dbus-run-session -- bash -euo pipefail -c '
+    source "$(dirname "$CHECK")/../support/xvfb.sh"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$WORK/atspi.log" &
+    launcher=$!
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    pids=()
+    trap "kill \${pids[*]} $launcher 2>/dev/null || true" EXIT
+
+    (cd "$WORK/mavrix" && exec "$MAVRIX" >"$WORK/mavrix.log" 2>&1) &
+    pids+=($!)
+    "$PYTHON" "$CHECK" mavrix-window
+    main=$(wait_for_window "^Mavrix - Untitled$")
+    xdotool windowfocus --sync "$main"
+    xdotool key F10
+    "$PYTHON" "$CHECK" file-menu-open
+    xdotool key Down
+    "$PYTHON" "$CHECK" new-highlighted
+    # From New, up past Exit to the recent file.
+    xdotool key Up Up
+    "$PYTHON" "$CHECK" recent-prompt
+    xdotool key Escape Escape
+
+    (cd "$EXAMPLES" && exec "$TESSARA" >"$WORK/tessara.log" 2>&1) &
+    pids+=($!)
+    "$PYTHON" "$CHECK" tessara-samples
+    kill "${pids[1]}"
+    (cd "$WORK/full" && exec "$TESSARA" >"$WORK/tessara-full.log" 2>&1) &
+    pids+=($!)
+    "$PYTHON" "$CHECK" tessara-unassignable
+' 2>>"$work/dbus.log"
+status=$?
+set -e
+[ "$status" -ne 77 ] || skip "the AT-SPI bus did not start: $(cat "$work/atspi.log" "$work/dbus.log")"
+if [ "$status" -ne 0 ]; then
+    cat "$work"/*.log >&2
+    exit "$status"
+fi
