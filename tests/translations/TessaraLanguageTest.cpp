@@ -2,6 +2,7 @@
 // empty folder the window opens with what it has and says which files it could not read.
 
 #include "CellFilesDir.h"
+#include "ChannelMapTexts.h"
 #include "RecordingDC.h"
 #include "TessaraWnd.h"
 #include "app/QtTranslations.h"
@@ -23,16 +24,18 @@ struct Language {
     std::string coChannelCaption;
     QString boxTitle;
     QString missingAdjacency; // the line of the report, up to the system's reason
+    std::string cell;         // what assistive tools hear of cell 3 on channel 5
 };
 
 const Language kLanguages[] = {
     {"en", "Channel Assignment Problem: One channel per cell", "Adjacency matrix",
-     "Co-Channel matrix", "Tessara: cell files", "tessaraAdj.in: cannot open: "},
+     "Co-Channel matrix", "Tessara: cell files",
+     "tessaraAdj.in: cannot open: ", "Cell 3: channel 5"},
     {"de", "Kanalzuweisung: ein Kanal pro Zelle", "Nachbarschaftsmatrix", "Gleichkanalmatrix",
-     "Tessara: Zelldateien", "tessaraAdj.in: kann nicht geöffnet werden: "},
+     "Tessara: Zelldateien", "tessaraAdj.in: kann nicht geöffnet werden: ", "Zelle 3: Kanal 5"},
     {"fr", "Affectation des canaux\u00a0: un canal par cellule", "Matrice d'adjacence",
      "Matrice co-canal", "Tessara\u00a0: fichiers de cellules",
-     "tessaraAdj.in\u00a0: ouverture impossible\u00a0: "},
+     "tessaraAdj.in\u00a0: ouverture impossible\u00a0: ", "Cellule 3\u00a0: canal 5"},
 };
 
 // The run's language, as ctest names it in TEST_LANGUAGE.
@@ -76,6 +79,7 @@ TEST(TessaraLanguage, TitleCaptionsAndReportOfMissingFiles) {
     ASSERT_GE(dc.texts.size(), 2u);
     EXPECT_EQ(dc.texts[0].text, language.adjacencyCaption);
     EXPECT_EQ(dc.texts[1].text, language.coChannelCaption);
+    EXPECT_EQ(CellText(3, 5, true).str(), language.cell);
 
     window->ShowWindow(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitFor([] { return ProblemBox() != nullptr; }));
