@@ -1,5 +1,6 @@
 #include "CellFileProblems.h"
 
+#include "app/CWinApp.h"
 #include "window/CWnd.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,25 @@
 #include <cstdio>
 
 namespace {
+
+// The format with its %1, %2, ... replaced in one pass, so that an argument holding "%2"
+// stays as it is.
+QString Substituted(const QString& format, const std::vector<std::string>& arguments) {
+    QString text;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const auto n = i + 1 < format.size() && format[i] == '%' && format[i + 1] >= '1' &&
+                               format[i + 1] <= '9'
+                           ? static_cast<std::size_t>(format[i + 1].unicode() - '1')
+                           : arguments.size();
+        if (n < arguments.size()) {
+            text += QString::fromStdString(arguments[n]);
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
 
 QString BoxText(const std::vector<CellFileProblem>& problems) {
     QString text =
@@ -35,13 +55,8 @@ void ShowBox(QWidget* window, const QString& text) {
 } // namespace
 
 QString CellFileProblemText(const CellFileProblem& problem) {
-    const QString format = QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind));
-    QStringList arguments;
-    for (const std::string& argument : FormatArguments(problem))
-        arguments.append(QString::fromStdString(argument));
-    // In one pass, so that a token holding "%2" stays as it is.
-    return arguments.size() == 2 ? format.arg(arguments[0], arguments[1])
-                                 : format.arg(arguments[0], arguments[1], arguments[2]);
+    return Substituted(QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind)),
+                       FormatArguments(problem));
 }
 
 void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& problems) {
@@ -49,8 +64,11 @@ void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& pr
         return;
     for (const CellFileProblem& problem : problems)
         std::fprintf(stderr, "tessara: %s\n", CellFileProblemText(problem).toUtf8().constData());
+    // Where nobody could close the box, standard error is the report; a box shown there would
+    // only bring the platform's own complaints to standard error.
+    const CWinApp* app = AfxGetApp();
     QWidget* widget = window->GetSafeWidget();
-    if (!widget)
+    if (!widget || (app && app->m_bUnattended))
         return;
     // Queued, so that it comes after the window has been shown and painted; dropped if the
     // window is gone by then.

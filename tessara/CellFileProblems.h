@@ -1,7 +1,8 @@
 #pragma once
 // Tells the user what was wrong with the cell files, in their language: each problem on
 // standard error at once, and all of them in one warning box over the window once the window
-// is showing. The box does not block; it goes with the window.
+// is showing. The box does not block; it goes with the window. An unattended run (a screenshot,
+// or no screen) shows no box.
 
 #include "CellFileProblem.h"
 

@@ -16,13 +16,6 @@
     </message>
 </context>
 <context>
-    <name>PrintServerJob</name>
-    <message>
-        <source>The print server&apos;s library (libcups.so.2) cannot be loaded</source>
-        <translation>Die Bibliothek des Druckservers (libcups.so.2) kann nicht geladen werden</translation>
-    </message>
-</context>
-<context>
     <name>String</name>
     <message>
         <source>Untitled</source>
@@ -128,6 +121,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>The print server &quot;%s&quot; did not answer within %d seconds.</source>
+        <translation>Der Druckserver „%s“ hat nicht innerhalb von %d Sekunden geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -187,7 +184,8 @@
   server&apos;s queue PRINTER whenever there is one, whatever PORT says. Only when
   there is none, PRINTER &quot;PDF&quot; or a PORT ending in &quot;.pdf&quot; writes a PDF file:
   PORT, or else FILE.pdf (FILE&apos;s name with &quot;.pdf&quot; added). A job that cannot
-  be made is reported on standard error, and the exit status is 1.
+  be made, or a print server that does not answer within 30 seconds, is
+  reported on standard error, and the exit status is 1.
   -Register and -Unregister show no window either.</source>
         <translation>[DATEI | -p DATEI |
     -pt DATEI DRUCKER TREIBER ANSCHLUSS | -Register | -Unregister | -Embedding |
@@ -200,7 +198,8 @@
   ANSCHLUSS auch sagt. Nur wenn es keine gibt, schreibt DRUCKER „PDF“ oder ein
   ANSCHLUSS, der auf „.pdf“ endet, eine PDF-Datei: ANSCHLUSS, sonst DATEI.pdf
   (der Name von DATEI mit angehängtem „.pdf“). Ein Auftrag, der nicht erstellt
-  werden kann, wird auf der Standardfehlerausgabe gemeldet, und der
+  werden kann, oder ein Druckserver, der nicht innerhalb von 30 Sekunden
+  antwortet, wird auf der Standardfehlerausgabe gemeldet, und der
   Rückgabewert ist 1.
   -Register und -Unregister zeigen ebenfalls kein Fenster.</translation>
     </message>

@@ -16,13 +16,6 @@
     </message>
 </context>
 <context>
-    <name>PrintServerJob</name>
-    <message>
-        <source>The print server&apos;s library (libcups.so.2) cannot be loaded</source>
-        <translation>La bibliothèque du serveur d&apos;impression (libcups.so.2) ne peut pas être chargée</translation>
-    </message>
-</context>
-<context>
     <name>String</name>
     <message>
         <source>Untitled</source>
@@ -128,6 +121,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>The print server &quot;%s&quot; did not answer within %d seconds.</source>
+        <translation>Le serveur d&apos;impression «&#xa0;%s&#xa0;» n&apos;a pas répondu dans les %d secondes.</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -187,7 +184,8 @@
   server&apos;s queue PRINTER whenever there is one, whatever PORT says. Only when
   there is none, PRINTER &quot;PDF&quot; or a PORT ending in &quot;.pdf&quot; writes a PDF file:
   PORT, or else FILE.pdf (FILE&apos;s name with &quot;.pdf&quot; added). A job that cannot
-  be made is reported on standard error, and the exit status is 1.
+  be made, or a print server that does not answer within 30 seconds, is
+  reported on standard error, and the exit status is 1.
   -Register and -Unregister show no window either.</source>
         <translation>[FICHIER | -p FICHIER |
     -pt FICHIER IMPRIMANTE PILOTE PORT | -Register | -Unregister | -Embedding |
@@ -199,8 +197,9 @@
   imprime sur la file IMPRIMANTE du serveur d&apos;impression dès qu&apos;elle existe,
   quoi que dise PORT. Seulement s&apos;il n&apos;y en a pas, IMPRIMANTE «&#xa0;PDF&#xa0;» ou un
   PORT qui finit par «&#xa0;.pdf&#xa0;» écrit un fichier PDF&#xa0;: PORT, sinon FICHIER.pdf
-  (le nom de FICHIER suivi de «&#xa0;.pdf&#xa0;»). Une tâche qui ne peut pas être créée
-  est signalée sur la sortie d&apos;erreur standard, et le code de sortie est 1.
+  (le nom de FICHIER suivi de «&#xa0;.pdf&#xa0;»). Une tâche qui ne peut pas être créée,
+  ou un serveur d&apos;impression qui ne répond pas dans les 30 secondes, est
+  signalé sur la sortie d&apos;erreur standard, et le code de sortie est 1.
   -Register et -Unregister n&apos;affichent pas de fenêtre non plus.</translation>
     </message>
 </context>

@@ -12,14 +12,6 @@
         <translation>Tessara: Zelldateien</translation>
     </message>
     <message>
-        <source>%1: cannot open: %2</source>
-        <translation>%1: kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot read: %2</source>
-        <translation>%1: kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>%1:%2: expected an integer, found %3</source>
         <translation>%1:%2: ganze Zahl erwartet, gefunden: %3</translation>
     </message>
@@ -28,8 +20,36 @@
         <translation>%1:%2: ganze Zahl außerhalb des Bereichs: %3</translation>
     </message>
     <message>
-        <source>%1: ended after %2 of %3 integers</source>
-        <translation>%1: endet nach %2 von %3 ganzen Zahlen</translation>
+        <source>%1:%2: cannot open: %3</source>
+        <translation>%1:%2: kann nicht geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: cannot read: %3</source>
+        <translation>%1:%2: kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no data after %3</source>
+        <translation>%1:%2: keine Daten nach %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer after %3</source>
+        <translation>%1:%2: keine ganze Zahl nach %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers after %5</source>
+        <translation>%1:%2: nur %3 von %4 ganzen Zahlen nach %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer in the first %3</source>
+        <translation>%1:%2: keine ganze Zahl in den ersten %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers in the first %5</source>
+        <translation>%1:%2: nur %3 von %4 ganzen Zahlen in den ersten %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: ended after %3 of %4 integers</source>
+        <translation>%1:%2: endet nach %3 von %4 ganzen Zahlen</translation>
     </message>
 </context>
 <context>

@@ -12,14 +12,6 @@
         <translation>Tessara&#xa0;: fichiers de cellules</translation>
     </message>
     <message>
-        <source>%1: cannot open: %2</source>
-        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1: cannot read: %2</source>
-        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1:%2: expected an integer, found %3</source>
         <translation>%1:%2&#xa0;: entier attendu, trouvé&#xa0;: %3</translation>
     </message>
@@ -28,8 +20,36 @@
         <translation>%1:%2&#xa0;: entier hors limites&#xa0;: %3</translation>
     </message>
     <message>
-        <source>%1: ended after %2 of %3 integers</source>
-        <translation>%1&#xa0;: se termine après %2 entiers sur %3</translation>
+        <source>%1:%2: cannot open: %3</source>
+        <translation>%1:%2&#xa0;: ouverture impossible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: cannot read: %3</source>
+        <translation>%1:%2&#xa0;: lecture impossible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no data after %3</source>
+        <translation>%1:%2&#xa0;: aucune donnée après %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer after %3</source>
+        <translation>%1:%2&#xa0;: aucun entier après %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers after %5</source>
+        <translation>%1:%2&#xa0;: seulement %3 entiers sur %4 après %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer in the first %3</source>
+        <translation>%1:%2&#xa0;: aucun entier dans les premiers %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers in the first %5</source>
+        <translation>%1:%2&#xa0;: seulement %3 entiers sur %4 dans les premiers %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: ended after %3 of %4 integers</source>
+        <translation>%1:%2&#xa0;: se termine après %3 entiers sur %4</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,8 @@ const char* CCommandLineInfo::Synopsis() {
         "  server's queue PRINTER whenever there is one, whatever PORT says. Only when\n"
         "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:\n"
         "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot\n"
-        "  be made is reported on standard error, and the exit status is 1.\n"
+        "  be made, or a print server that does not answer within 30 seconds, is\n"
+        "  reported on standard error, and the exit status is 1.\n"
         "  -Register and -Unregister show no window either.");
 }
 

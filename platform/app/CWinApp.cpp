@@ -9,7 +9,6 @@
 #include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
-#include "print/PrintSetupDialog.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -208,18 +207,6 @@ void CWinApp::OnFileOpen() {
         OpenDocumentFile(name);
 }
 
-AppPrinter& CWinApp::GetPrinter() {
-    if (!m_printer)
-        m_printer = std::make_unique<AppPrinter>();
-    return *m_printer;
-}
-
-void CWinApp::OnFilePrintSetup() {
-    RunPrintSetupDialog(GetPrinter().Printer(),
-                        Translated(kStringContext, AfxFindString(AFX_IDS_PRINTSETUP)),
-                        MainWidget());
-}
-
 void CWinApp::OnAppExit() {
     // As the close box does: the window goes once the command has returned.
     if (QWidget* window = MainWidget())
@@ -304,25 +291,4 @@ BOOL CWinApp::RunShellCommand(const CCommandLineInfo& info) {
     }
     }
     return FALSE;
-}
-
-// Printed from a hidden window, which then goes with the program; false when the file or the
-// printer is missing, after saying so.
-bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
-    const bool opened =
-        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
-    if (!opened || !m_pMainWnd)
-        return false;
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
-        !GetPrinter().Select(ToQString(info.m_strPrinterName), ToQString(info.m_strPortName),
-                             ToQString(info.m_strFileName))) {
-        CString message;
-        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
-                       info.m_strPrinterName.str().c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
-        return false;
-    }
-    // A failed or refused job is told through AfxMessageBox, which here also fails the run.
-    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
-    return true;
 }

@@ -67,8 +67,11 @@ public:
     // The desktop's file dialog, over all files; false when the user cancels.
     BOOL DoPromptFileName(CString& fileName, UINT titleId, BOOL open);
     // The printer that printing and print preview use, as Print Setup and the Print dialog
-    // left it; at first the system's default printer.
+    // left it; at first the print server's default queue.
     AppPrinter& GetPrinter();
+    // Before a print command: false, after saying so, when the print server did not answer.
+    BOOL ReachPrintServer();
+    void ReportPrintServerSilent(); // the print server did not answer in time
 
     // Standard command handlers for message maps.
     void OnFileNew();

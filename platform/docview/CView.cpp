@@ -18,6 +18,7 @@
 #include "window/FrameWidget.h"
 #include "window/WindowWidget.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -105,7 +106,7 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CWinApp* app = AfxGetApp();
-    if (!app)
+    if (!app || !app->ReachPrintServer())
         return FALSE;
     AppPrinter& printer = app->GetPrinter();
     if (info->m_bPreview)
@@ -136,18 +137,26 @@ CString CView::JobTitle() const {
     return AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
 }
 
-void CView::ReportPrintFailure(const QString& destination, const QString& why) {
+void CView::ReportPrintFailure(const AppPrinter& printer) {
+    if (printer.ServerSilent()) {
+        if (CWinApp* app = AfxGetApp())
+            app->ReportPrintServerSilent();
+        return;
+    }
+    const QByteArray destination = printer.Destination().toUtf8();
+    const QByteArray why = printer.JobFailure().toUtf8();
     CString message;
     if (why.isEmpty())
         message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FAILED_TO_PRINT)),
-                       destination.toUtf8().constData());
+                       destination.constData());
     else
         message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_REFUSED)),
-                       destination.toUtf8().constData(), why.toUtf8().constData());
+                       destination.constData(), why.constData());
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
-// Nothing counts as printed until the job is there: the file written or the server's job made.
+// Nothing counts as printed until the job is there: the PDF file whole and in place, or the
+// print server's answer the job's number.
 void CView::OnFilePrint() {
     CPrintInfo info;
     info.m_bDirect = GetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
@@ -155,17 +164,23 @@ void CView::OnFilePrint() {
     if (!app || !OnPreparePrinting(&info))
         return;
     AppPrinter& printer = app->GetPrinter();
-    printer.BeginJob(ToQString(JobTitle()));
-    switch (PrintPages(printer.Printer(), info)) {
+    QPagedPaintDevice* pages = printer.BeginJob(ToQString(JobTitle()));
+    if (!pages) {
+        ReportPrintFailure(printer);
+        return;
+    }
+    switch (PrintPages(*pages, info)) {
     case PrintResult::NoPage:
+        printer.DropJob();
         AfxMessageBox(AFX_IDP_NO_PAGES_CHOSEN, MB_ICONEXCLAMATION);
         break;
     case PrintResult::Failed:
-        ReportPrintFailure(printer.Destination(), {});
+        printer.DropJob();
+        ReportPrintFailure(printer);
         break;
     case PrintResult::Printed:
-        if (!printer.JobMade())
-            ReportPrintFailure(printer.Destination(), printer.JobFailure());
+        if (!printer.EndJob())
+            ReportPrintFailure(printer);
         break;
     }
 }
@@ -183,10 +198,10 @@ void CView::OnFilePrintPreview() {
         PreviewWidget::Open(*this, *frameWidget, app->GetPrinter().Printer(), std::move(info));
 }
 
-CView::PrintResult CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
+CView::PrintResult CView::PrintPages(QPagedPaintDevice& pages, CPrintInfo& info) {
     CDC dc;
     dc.m_bPrinting = TRUE;
-    dc.AttachDevice(&printer);
+    dc.AttachDevice(&pages);
     QPainter* painter = nullptr;
     bool cannotDraw = false;
     OnBeginPrinting(&dc, &info);
@@ -199,12 +214,12 @@ CView::PrintResult CView::PrintPages(QPrinter& printer, CPrintInfo& info) {
         if (!info.m_bContinuePrinting)
             break;
         if (painter) {
-            printer.newPage();
+            pages.newPage();
         } else if (!(painter = dc.GetPainter())) { // the job starts here
             cannotDraw = true;
             break;
         }
-        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+        const QRect page = pages.pageLayout().paintRectPixels(pages.logicalDpiX());
         info.m_rectDraw = CRect(0, 0, page.width(), page.height());
         OnPrint(&dc, &info);
     }

@@ -12,9 +12,9 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class AppPrinter;
 class CPrintInfo;
-class QPrinter;
-class QString;
+class QPagedPaintDevice;
 struct CCreateContext;
 
 class CView : public CWnd {
@@ -49,11 +49,11 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
 
-    // For the layer: the pages of info drawn on printer, from OnBeginPrinting to
-    // OnEndPrinting. The printer's job starts with the first page the view agrees to draw, so
-    // a range that holds no page of the document makes no job at all.
-    enum class PrintResult { Printed, NoPage, Failed }; // Failed: the printer cannot be drawn on
-    PrintResult PrintPages(QPrinter& printer, CPrintInfo& info);
+    // For the layer: the pages of info drawn on pages (a job's PDF, or print preview's printer),
+    // from OnBeginPrinting to OnEndPrinting. The drawing starts with the first page the view
+    // agrees to draw, so a range that holds no page of the document makes no job at all.
+    enum class PrintResult { Printed, NoPage, Failed }; // Failed: the device cannot be drawn on
+    PrintResult PrintPages(QPagedPaintDevice& pages, CPrintInfo& info);
 
     BOOL OnCmdMsg(UINT id) override;
     BOOL OnUpdateCmdUI(CCmdUI* cmdUI) override;
@@ -69,7 +69,7 @@ protected:
 
 private:
     CString JobTitle() const; // the document's title, which names print jobs
-    void ReportPrintFailure(const QString& destination, const QString& why);
+    static void ReportPrintFailure(const AppPrinter& printer);
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
 };

@@ -98,4 +98,5 @@ inline constexpr UINT AFX_IDP_NO_SUCH_PRINTER = 61702;
 inline constexpr UINT AFX_IDP_FAILED_TO_PRINT = 61703;
 inline constexpr UINT AFX_IDP_PRINT_REFUSED = 61704;
 inline constexpr UINT AFX_IDP_NO_PAGES_CHOSEN = 61705;
+inline constexpr UINT AFX_IDP_PRINT_SERVER_SILENT = 61706;
 inline constexpr UINT AFX_IDP_FILE_LEFT_AS_IT_WAS = 61720;

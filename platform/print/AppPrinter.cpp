@@ -1,18 +1,24 @@
 #include "print/AppPrinter.h"
 
-#include "print/PrintServerJob.h"
+#include "print/JobOptions.h"
+#include "print/PdfJob.h"
+#include "print/PrintServer.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 
 #include <cmath>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kDefaultScreenDpi = 96;
+constexpr int kLandscape = 4;
+constexpr int kReverseLandscape = 5;
 
 // Qt sizes fonts by the screen's logical resolution, so pages drawn at it match the window.
 int ScreenDpi() {
@@ -21,17 +27,60 @@ int ScreenDpi() {
                   : kDefaultScreenDpi;
 }
 
-bool NamesPdfFile(const QString& port) {
-    return port.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+bool NamesPdfFile(const QByteArray& port) {
+    return port.toLower().endsWith(".pdf");
+}
+
+QByteArray AbsolutePath(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+    return folder ? QByteArray(folder.get()) + '/' + path : path;
+}
+
+// Servers list titles and log them; a line break or an escape sequence has no place there.
+QString PlainTitle(QString title) {
+    for (QChar& c : title) {
+        if (c.category() == QChar::Other_Control)
+            c = ' ';
+    }
+    return title;
 }
 
 } // namespace
 
-AppPrinter::AppPrinter() : m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {}
+AppPrinter::AppPrinter() = default;
 
 AppPrinter::~AppPrinter() = default;
 
+QString AppPrinter::ServerName() {
+    return PrintServer::Name();
+}
+
+int AppPrinter::ServerWaitSeconds() {
+    return PrintServer::WaitSeconds();
+}
+
+bool AppPrinter::ReachServer() {
+    PrintServer server;
+    const bool first = !m_printer;
+    // Asked every time: a server that stopped still takes connections, and only a question
+    // shows it no longer answers.
+    const QString queue = server.DefaultQueue();
+    const PrintServer::Queue defaults =
+        !first || queue.isEmpty() ? PrintServer::Queue{} : server.FindQueue(queue);
+    m_serverSilent = server.GetState() == PrintServer::State::Silent;
+    if (m_serverSilent)
+        return false;
+    Printer();
+    if (first && defaults.exists)
+        UseQueue(queue, defaults.orientation);
+    return true;
+}
+
 QPrinter& AppPrinter::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     // A dialog that switches to printing into a file gives the printer a new engine.
     if (m_printer->resolution() != ScreenDpi())
         m_printer->setResolution(ScreenDpi());
@@ -39,44 +88,89 @@ QPrinter& AppPrinter::Printer() {
 }
 
 bool AppPrinter::IsReady() const {
+    if (!m_printer)
+        return false;
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
         return !m_printer->outputFileName().isEmpty();
     return !m_printer->printerName().isEmpty();
 }
 
 QString AppPrinter::Destination() const {
+    if (!m_printer)
+        return {};
     return m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName()
                                                             : m_printer->printerName();
 }
 
-bool AppPrinter::Select(const QString& printerName, const QString& port,
-                        const QString& documentPath) {
-    if (!QPrinterInfo::printerInfo(printerName).isNull()) {
-        m_printer->setOutputFormat(QPrinter::NativeFormat);
-        m_printer->setPrinterName(printerName);
-        return true;
+AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArray& port,
+                                      const QByteArray& documentPath) {
+    PrintServer server;
+    const PrintServer::Queue queue = server.FindQueue(printerName);
+    m_serverSilent = server.GetState() == PrintServer::State::Silent;
+    if (m_serverSilent)
+        return Choice::ServerSilent;
+    Printer();
+    if (queue.exists) {
+        UseQueue(printerName, queue.orientation);
+        return Choice::Queue;
     }
     if (printerName == QLatin1String("PDF") || NamesPdfFile(port)) {
+        m_pdfPath = NamesPdfFile(port) ? port : AbsolutePath(documentPath) + ".pdf";
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(
-            NamesPdfFile(port) ? port : QFileInfo(documentPath).absoluteFilePath() + ".pdf");
-        return true;
+        m_printer->setOutputFileName(QFile::decodeName(m_pdfPath));
+        return Choice::PdfFile;
     }
-    return false;
+    return Choice::NoSuchPrinter;
 }
 
-void AppPrinter::BeginJob(const QString& title) {
-    m_printer->setDocName(title);
-    m_serverJob.reset();
-    if (m_printer->outputFormat() == QPrinter::NativeFormat)
-        m_serverJob = std::make_unique<PrintServerJob>(m_printer->printerName());
+void AppPrinter::UseQueue(const QString& name, int orientation) {
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    m_printer->setPrinterName(name);
+    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    if (paper.isValid())
+        m_printer->setPageSize(paper);
+    const bool landscape = orientation == kLandscape || orientation == kReverseLandscape;
+    m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// A PDF file is written once the painter ends without error.
-bool AppPrinter::JobMade() {
-    return !m_serverJob || m_serverJob->Made(m_printer->docName());
+// The bytes given for the file, unless a dialog has named another since.
+QByteArray AppPrinter::PdfPath() const {
+    const QString chosen = m_printer->outputFileName();
+    return QFile::decodeName(m_pdfPath) == chosen ? m_pdfPath : QFile::encodeName(chosen);
 }
 
-QString AppPrinter::JobFailure() const {
-    return m_serverJob ? m_serverJob->Failure() : QString();
+QPagedPaintDevice* AppPrinter::BeginJob(const QString& title) {
+    m_failure.clear();
+    m_serverSilent = false;
+    m_title = PlainTitle(title);
+    QPrinter& printer = Printer();
+    auto target = printer.outputFormat() == QPrinter::PdfFormat
+                      ? std::make_unique<PdfFileTarget>(PdfPath())
+                      : nullptr;
+    m_job = std::make_unique<PdfJob>(std::move(target), printer, m_title);
+    if (!m_job->Device()) {
+        m_failure = m_job->Failure();
+        m_job.reset();
+    }
+    return m_job ? m_job->Device() : nullptr;
+}
+
+void AppPrinter::DropJob() {
+    m_job.reset();
+}
+
+bool AppPrinter::EndJob() {
+    const std::unique_ptr<PdfJob> job = std::move(m_job);
+    if (!job || !job->Finish()) {
+        m_failure = job ? job->Failure() : QString();
+        return false;
+    }
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        return true;
+    PrintServer server;
+    const int made = server.Submit(m_printer->printerName(), m_title, JobOptions(*m_printer),
+                                   job->SpoolDescriptor());
+    m_serverSilent = server.GetState() == PrintServer::State::Silent;
+    m_failure = server.Failure();
+    return made > 0;
 }

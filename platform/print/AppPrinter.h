@@ -1,16 +1,22 @@
 #pragma once
 // Internal: the application's printer, which printing and print preview use and which Print
 // Setup and the Print dialog change, so a choice made once serves later printing. It starts on
-// the system's default printer. Its pages have the screen's resolution: a view draws one logical
-// unit per device pixel, so the page then looks as the window does, text at its on-screen size.
-// Each job is named and checked: Qt does not report a job that the print server refused, so
-// BeginJob and JobMade frame the drawing of the pages.
+// the print server's default queue, on that queue's own paper and orientation, as the Print
+// dialog shows them. Its pages have the screen's resolution: a view draws one logical unit per
+// device pixel, so the page then looks as the window does, text at its on-screen size.
+//
+// The print server is asked before anything else: a server that does not answer costs at most
+// PrintServer::WaitSeconds(), never the minutes Qt's printer calls would wait. A job's pages are
+// drawn into a PDF of our own, every write checked (PdfJob), which becomes the PDF file or goes
+// to the server's queue; the job was made when the server answered with its number.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-class PrintServerJob;
+class PdfJob;
+class QPagedPaintDevice;
 class QPrinter;
 
 class AppPrinter {
@@ -20,24 +26,42 @@ public:
     AppPrinter(const AppPrinter&) = delete;
     AppPrinter& operator=(const AppPrinter&) = delete;
 
+    // Before a print command uses the printer: false when the print server did not answer.
+    // The first time, the printer is set up on the server's default queue.
+    bool ReachServer();
+    static QString ServerName();    // as libcups reaches it: a host or a socket's path
+    static int ServerWaitSeconds(); // the longest the server is waited for
+
     QPrinter& Printer();         // at the screen's resolution, whatever a dialog changed
     bool IsReady() const;        // names a printer, or a PDF file to write
     QString Destination() const; // the printer's name, or the PDF file's
 
     // The printer that a command line names. A queue of the print server by that name always
-    // prints there, whatever the port. Only when there is none, "PDF" or a port that names a
-    // ".pdf" file writes a PDF file: the port, else documentPath with ".pdf" added. False when
-    // neither applies.
-    bool Select(const QString& printerName, const QString& port, const QString& documentPath);
+    // prints there, on its own paper, whatever the port. Only when there is none, "PDF" or a
+    // port that names a ".pdf" file writes a PDF file: the port, else documentPath with ".pdf"
+    // added, both taken byte for byte.
+    enum class Choice { Queue, PdfFile, NoSuchPrinter, ServerSilent };
+    Choice Select(const QString& printerName, const QByteArray& port,
+                  const QByteArray& documentPath);
 
-    // Before a job's pages are drawn: names the job title, which queues and cups-pdf show.
-    void BeginJob(const QString& title);
-    // After the pages were drawn and the painter ended: whether the job came to be, the PDF file
-    // written or the job taken by the print server; if not, JobFailure says why when known.
-    bool JobMade();
-    QString JobFailure() const;
+    // A job: BeginJob names it (control characters become spaces) and gives the device its
+    // pages are drawn on, null when that cannot be made. After the painter ended, EndJob tells
+    // whether the job came to be: the PDF file whole and in place, or the server's queue
+    // holding it. DropJob ends a job that drew no page, leaving nothing behind.
+    QPagedPaintDevice* BeginJob(const QString& title);
+    bool EndJob();
+    void DropJob();
+    QString JobFailure() const { return m_failure; }     // why not, when known
+    bool ServerSilent() const { return m_serverSilent; } // the last ask found no answer
 
 private:
+    void UseQueue(const QString& name, int orientation);
+    QByteArray PdfPath() const;
+
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<PrintServerJob> m_serverJob; // of the job begun on a server's queue
+    QByteArray m_pdfPath; // the PDF file's name as given, byte for byte
+    std::unique_ptr<PdfJob> m_job;
+    QString m_title;
+    QString m_failure;
+    bool m_serverSilent = false;
 };

@@ -31,6 +31,8 @@ const StringResource layerStrings[] = {
      RC_TEXT("String", "There is no printer named \"%s\", so nothing was printed.")},
     {AFX_IDP_FAILED_TO_PRINT, RC_TEXT("String", "Printing on \"%s\" failed.")},
     {AFX_IDP_PRINT_REFUSED, RC_TEXT("String", "Printing on \"%s\" failed:\n%s.")},
+    {AFX_IDP_PRINT_SERVER_SILENT,
+     RC_TEXT("String", "The print server \"%s\" did not answer within %d seconds.")},
     {AFX_IDP_NO_PAGES_CHOSEN,
      RC_TEXT("String", "The pages chosen are not in the document, so nothing was printed.")},
     // The print preview bar.

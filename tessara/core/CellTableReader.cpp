@@ -2,10 +2,6 @@
 
 #include "IntegerScanner.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
-
 namespace {
 
 constexpr int kMatrixIntegers = kCellCount * (kCellCount + 1) / 2;
@@ -60,39 +56,28 @@ std::vector<CellFileProblem> ReadWith(std::span<Cell, kTableSize> table, Integer
     return problems;
 }
 
-// A scanner over the named file, or one that reports why it could not be opened.
-IntegerScanner ScanFile(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    if (!file)
-        return IntegerScanner::Failed(name, CellFileProblem::Kind::CannotOpen,
-                                      std::generic_category().message(errno));
-    return IntegerScanner(name, file);
-}
-
-// The text read as a stream, the same way as a file. A stream over memory never writes to it.
-IntegerScanner ScanText(const char* name, std::string_view text) {
-    static char empty = 0;
-    void* data = text.empty() ? &empty : const_cast<char*>(text.data());
-    std::FILE* stream = fmemopen(data, text.size(), "r");
-    if (!stream)
-        return IntegerScanner::Failed(name, CellFileProblem::Kind::CannotRead,
-                                      std::generic_category().message(errno));
-    return IntegerScanner(name, stream);
-}
-
 } // namespace
 
-std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table) {
-    IntegerScanner adjacency = ScanFile(kAdjacencyFileName);
-    IntegerScanner coChannel = ScanFile(kCoChannelFileName);
-    IntegerScanner home = ScanFile(kHomeFileName);
+std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table,
+                                           const CellReadLimits& limits) {
+    const Deadline deadline(limits.time, limits.clock);
+    const auto scan = [&](const char* name) {
+        return IntegerScanner(name, CellStream::OpenFile(name, limits.bytes, deadline));
+    };
+    IntegerScanner adjacency = scan(kAdjacencyFileName);
+    IntegerScanner coChannel = scan(kCoChannelFileName);
+    IntegerScanner home = scan(kHomeFileName);
     return ReadWith(table, adjacency, coChannel, home);
 }
 
 std::vector<CellFileProblem> ReadCellTableFrom(std::span<Cell, kTableSize> table,
-                                               const CellFileTexts& texts) {
-    IntegerScanner adjacency = ScanText(kAdjacencyFileName, texts.adjacency);
-    IntegerScanner coChannel = ScanText(kCoChannelFileName, texts.coChannel);
-    IntegerScanner home = ScanText(kHomeFileName, texts.home);
+                                               const CellFileTexts& texts,
+                                               const CellReadLimits& limits) {
+    const auto scan = [&](const char* name, std::string_view text) {
+        return IntegerScanner(name, CellStream::OverText(text, limits.bytes));
+    };
+    IntegerScanner adjacency = scan(kAdjacencyFileName, texts.adjacency);
+    IntegerScanner coChannel = scan(kCoChannelFileName, texts.coChannel);
+    IntegerScanner home = scan(kHomeFileName, texts.home);
     return ReadWith(table, adjacency, coChannel, home);
 }

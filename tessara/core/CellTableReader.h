@@ -2,7 +2,10 @@
 
 #include "Cell.h"
 #include "CellFileProblem.h"
+#include "Deadline.h"
 
+#include <chrono>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,13 +27,24 @@ struct CellFileTexts {
     std::string_view home;
 };
 
+// How long and how far reading may go, so that start-up always ends: whatever a file is, the
+// three together wait no longer than `time` for data, and no file is read past `bytes`. A file
+// cut short by either is reported and read as far as it got, like any short file.
+struct CellReadLimits {
+    std::chrono::milliseconds time{5000};          // waiting for pipes and devices, in all
+    std::uint64_t bytes = std::uint64_t{64} << 20; // read from each file
+    Deadline::Clock clock = std::chrono::steady_clock::now;
+};
+
 // Reads the three files from the current directory into cells 1 to 19; record 0 is untouched.
 // Each file is read as a stream, no further than its last integer needed, so a pipe whose writer
 // keeps it open or a device that never ends serves as well as a plain file.
-// Returns the problems in file order, at most one a file; empty when every file held what is
-// needed.
-std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table);
+// Returns the problems in file order, at most one a file (Describe words each as
+// "name:line: problem"); empty when every file held what is needed.
+std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table,
+                                           const CellReadLimits& limits = {});
 
-// The same from texts in memory, named as the files would be.
+// The same from texts in memory, named as the files would be; only the byte limit applies.
 std::vector<CellFileProblem> ReadCellTableFrom(std::span<Cell, kTableSize> table,
-                                               const CellFileTexts& texts);
+                                               const CellFileTexts& texts,
+                                               const CellReadLimits& limits = {});

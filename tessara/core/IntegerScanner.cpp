@@ -1,7 +1,9 @@
 #include "IntegerScanner.h"
 
-#include <cerrno>
+#include "TokenText.h"
+
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -25,77 +27,105 @@ bool IsIntegerSyntax(std::string_view token) {
     return true;
 }
 
-// The token as it can be shown in one line of a diagnostic: shortened, control bytes escaped.
-std::string Quoted(std::string_view token) {
-    std::string text = "\"";
-    for (char c : token.substr(0, IntegerScanner::kLongestToken)) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    text += token.size() > IntegerScanner::kLongestToken ? "...\"" : "\"";
-    return text;
+std::string Shown(std::string_view token) {
+    return QuotedToken(token, IntegerScanner::kLongestToken);
+}
+
+std::string DurationText(std::chrono::milliseconds duration) {
+    const auto ms = duration.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+std::string SizeText(std::uint64_t bytes) {
+    if (bytes != 0 && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes != 0 && bytes % (1u << 10) == 0)
+        return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
 }
 
 } // namespace
 
-IntegerScanner::IntegerScanner(std::string fileName, std::FILE* file)
-    : fileName_(std::move(fileName)), file_(file) {}
-
-IntegerScanner IntegerScanner::Failed(std::string fileName, CellFileProblem::Kind kind,
-                                      std::string reason) {
-    IntegerScanner scanner(std::move(fileName), nullptr);
-    scanner.problem_ = CellFileProblem{.kind = kind, .file = scanner.fileName_, .detail = reason};
-    return scanner;
-}
+IntegerScanner::IntegerScanner(std::string fileName, CellStream stream, std::int64_t linesBefore)
+    : fileName_(std::move(fileName)), stream_(std::move(stream)), line_(linesBefore) {}
 
 std::optional<std::int32_t> IntegerScanner::Next() {
-    if (problem_ || !file_)
+    if (tokenProblem_)
         return std::nullopt;
     const int first = SkipWhitespace();
     if (first == EOF)
         return std::nullopt;
-    const int line = line_;
+    const std::int64_t line = line_;
     const std::string token = TakeToken(first);
-    if (problem_)
+    if (Cut())
+        return std::nullopt; // the rest of the token may never have come
+    const auto fail = [&](CellFileProblem::Kind kind) {
+        tokenProblem_ = CellFileProblem{kind, fileName_, line, {Shown(token)}};
         return std::nullopt;
-    if (!IsIntegerSyntax(token)) {
-        Fail(CellFileProblem::Kind::NotAnInteger, line, token);
-        return std::nullopt;
-    }
+    };
+    if (!IsIntegerSyntax(token))
+        return fail(CellFileProblem::Kind::NotAnInteger);
     std::string_view digits = token.front() == '+' ? std::string_view(token).substr(1) : token;
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || token.size() > kLongestToken) {
-        Fail(CellFileProblem::Kind::OutOfRange, line, token);
-        return std::nullopt;
-    }
+    if (error != std::errc() || token.size() > kLongestToken)
+        return fail(CellFileProblem::Kind::OutOfRange);
     ++count_;
     return value;
 }
 
 std::optional<CellFileProblem> IntegerScanner::Problem(int expected) const {
-    if (problem_)
-        return problem_;
-    if (count_ < expected)
-        return CellFileProblem{.kind = CellFileProblem::Kind::EndedEarly,
-                               .file = fileName_,
-                               .count = count_,
-                               .expected = expected};
-    return std::nullopt;
+    if (tokenProblem_)
+        return tokenProblem_;
+    if (count_ >= expected)
+        return std::nullopt;
+    return StreamProblem(expected);
+}
+
+CellFileProblem IntegerScanner::StreamProblem(int expected) const {
+    using enum CellFileProblem::Kind;
+    const auto problem = [&](CellFileProblem::Kind kind, std::vector<std::string> details) {
+        return CellFileProblem{kind, fileName_, line_, std::move(details)};
+    };
+    const std::string count = std::to_string(count_);
+    const std::string of = std::to_string(expected);
+    switch (stream_.Ended()) {
+    case CellStream::End::kCannotOpen:
+        return problem(CannotOpen, {std::generic_category().message(stream_.Error())});
+    case CellStream::End::kCannotRead:
+        return problem(CannotRead, {std::generic_category().message(stream_.Error())});
+    case CellStream::End::kTimedOut: {
+        const std::string limit = DurationText(stream_.TimeLimit());
+        if (stream_.BytesRead() == 0)
+            return problem(NoData, {limit});
+        return count_ == 0 ? problem(NoIntegerInTime, {limit})
+                           : problem(ShortInTime, {count, of, limit});
+    }
+    case CellStream::End::kByteLimit: {
+        const std::string limit = SizeText(stream_.ByteLimit());
+        return count_ == 0 ? problem(NoIntegerInBytes, {limit})
+                           : problem(ShortInBytes, {count, of, limit});
+    }
+    case CellStream::End::kNotYet:
+    case CellStream::End::kEndOfFile:
+        break;
+    }
+    return problem(EndedEarly, {count, of});
+}
+
+bool IntegerScanner::Cut() const {
+    const CellStream::End end = stream_.Ended();
+    return end != CellStream::End::kNotYet && end != CellStream::End::kEndOfFile;
 }
 
 int IntegerScanner::Get() {
-    const int byte = std::getc(file_.get());
-    if (byte == EOF && std::ferror(file_.get()) && !problem_)
-        problem_ = CellFileProblem{.kind = CellFileProblem::Kind::CannotRead,
-                                   .file = fileName_,
-                                   .detail = std::generic_category().message(errno)};
+    if (block_.empty()) {
+        block_ = stream_.Next();
+        if (block_.empty())
+            return EOF;
+    }
+    const auto byte = static_cast<unsigned char>(block_.front());
+    block_.remove_prefix(1);
     CountLine(byte);
     return byte;
 }
@@ -121,12 +151,12 @@ std::string IntegerScanner::TakeToken(int first) {
 }
 
 void IntegerScanner::CountLine(int byte) {
-    if (byte == '\r' || (byte == '\n' && !afterCarriageReturn_))
+    const bool crlf = byte == '\n' && afterCarriageReturn_;
+    if (lineEnded_ && !crlf) {
         ++line_;
+        lineEnded_ = false;
+    }
+    if (byte == '\n' || byte == '\r')
+        lineEnded_ = true;
     afterCarriageReturn_ = byte == '\r';
-}
-
-void IntegerScanner::Fail(CellFileProblem::Kind kind, int line, const std::string& token) {
-    problem_ =
-        CellFileProblem{.kind = kind, .file = fileName_, .line = line, .detail = Quoted(token)};
 }

@@ -3,6 +3,7 @@
 
 #include "MavrixRun.h"
 #include "PdfText.h"
+#include "Tmpfs.h"
 
 #include "DemonstrationTexts.h"
 
@@ -15,7 +16,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +159,7 @@ TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.Messages(), QStringList{QString("mavrix: ") + row.message})
         << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains("QPainter")) << "Qt's own line came first";
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 
@@ -169,9 +173,82 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedPrint{{"/pt", "notes.txt", "Basement", "driver", "lpt1"},
                                 "There is no printer named \"Basement\", so nothing was printed."},
                     FailedPrint{{"/pt", "notes.txt", "PDF", "driver", "/nonexistent/out.pdf"},
-                                "Printing on \"/nonexistent/out.pdf\" failed."}),
+                                "Printing on \"/nonexistent/out.pdf\" failed: No such file or "
+                                "directory."}),
     [](const testing::TestParamInfo<FailedPrint>& row) {
         return "Row" + std::to_string(row.index);
     });
+
+// A PDF file that cannot be written whole is a failure, and no part of it is left: a new file
+// is not there, a file that was there keeps what it held.
+struct FullDisk {
+    const char* name; // in a full folder
+    bool existed;
+};
+
+void PrintTo(const FullDisk& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FullDiskTest : public CommandLinePrintTest, public testing::WithParamInterface<FullDisk> {};
+
+TEST_P(FullDiskTest, APdfCutShortFailsAndLeavesNoPartOfIt) {
+    const FullDisk& row = GetParam();
+    const Tmpfs full(Path("full"));
+    if (!full.Mounted())
+        GTEST_SKIP() << full.Reason().toStdString();
+    const QByteArray before = "an older file, which must stay as it is";
+    QFile old(Path("full/keep.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    old.close();
+
+    const QString target = QString("full/") + row.name;
+    const ProgramRun run =
+        RunMavrix({"/pt", "notes.txt", "NoSuchQueue", "x", target}, m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.Messages(), QStringList{"mavrix: Printing on \"" + target +
+                                          "\" failed: No space left on device."})
+        << run.standardError.toStdString();
+    EXPECT_EQ(QDir(Path("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.pdf"});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FullDiskTest,
+                         testing::Values(FullDisk{"new.pdf", false}, FullDisk{"keep.pdf", true}),
+                         [](const auto& row) { return row.param.existed ? "Existing" : "New"; });
+
+// Files in a folder, by their bytes: Qt lists no name that is not UTF-8.
+int EntriesIn(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    int count = 0;
+    while (const dirent* entry = listing ? ::readdir(listing) : nullptr)
+        count +=
+            entry->d_name[0] == '.' && (entry->d_name[1] == 0 || std::string(entry->d_name) == "..")
+                ? 0
+                : 1;
+    if (listing)
+        ::closedir(listing);
+    return count;
+}
+
+// A name that is not UTF-8 names its own file, not the one with a replacement character.
+TEST_F(CommandLinePrintTest, APdfPathIsTakenByteForByte) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir"));
+    QProcess shell; // QProcess's own arguments are text, so the shell makes the byte
+    shell.setWorkingDirectory(m_dir.path());
+    shell.start("/bin/sh",
+                {"-c", "exec \"$0\" /pt notes.txt NoSuchQueue none \"dir/$(printf '\\376').pdf\"",
+                 MAVRIX_PROGRAM});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const std::string folder = QFile::encodeName(Path("dir")).toStdString();
+    struct stat file {};
+    EXPECT_EQ(::stat((folder + "/\xfe.pdf").c_str(), &file), 0);
+    EXPECT_NE(::stat((folder + "/\xef\xbf\xbd.pdf").c_str(), &file), 0);
+    EXPECT_EQ(EntriesIn(folder), 1);          // no draft left beside it
+    ::unlink((folder + "/\xfe.pdf").c_str()); // Qt cannot name it to remove it
+}
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "MavrixTestSupport.h"
 
 #include "PdfText.h"
+#include "Tmpfs.h"
 #include "object/QtText.h"
 
 #include <QDialogButtonBox>
@@ -151,6 +152,24 @@ TEST_F(PrintCommandsTest, DirectPrintingWithNoPrinterSaysSoInTheWindow) {
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     EXPECT_EQ(message, "There is no printer to print on, so nothing was printed.");
     EXPECT_EQ(theApp.m_exitCode, 0);
+}
+
+// Print to File into a folder that fills up says so, and leaves no part of the file.
+TEST_F(PrintCommandsTest, PrintToFileIntoAFullFolderSaysSo) {
+    const Tmpfs full(m_dir.filePath("full"));
+    if (!full.Mounted())
+        GTEST_SKIP() << full.Reason().toStdString();
+    Start();
+    const QString file = m_dir.filePath("full/out.pdf");
+    QString message;
+    WhenModalShows([&](QWidget& modal) {
+        modal.findChild<QLineEdit*>("filename")->setText(file);
+        static_cast<QDialog&>(modal).accept();
+        ReadNextMessage(message);
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    EXPECT_EQ(message, "Printing on \"" + file + "\" failed:\nNo space left on device.");
+    EXPECT_TRUE(QDir(m_dir.filePath("full")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

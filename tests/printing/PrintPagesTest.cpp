@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -68,7 +69,8 @@ TEST_P(PrintPagesTest, RunsThePagesBetweenBeginAndEnd) {
     const PageRun& row = GetParam();
     QTemporaryDir dir;
     AppPrinter printer;
-    ASSERT_TRUE(printer.Select("PDF", dir.filePath("pages.pdf"), {}));
+    ASSERT_EQ(printer.Select("PDF", QFile::encodeName(dir.filePath("pages.pdf")), {}),
+              AppPrinter::Choice::PdfFile);
 
     RecordingView view(row.lastPage);
     CPrintInfo info;

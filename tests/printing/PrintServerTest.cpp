@@ -6,6 +6,7 @@
 
 #include "MavrixRun.h"
 #include "MavrixTestSupport.h"
+#include "ServerJobs.h"
 
 #include "print/AppPrinter.h"
 
@@ -21,30 +22,6 @@
 #include <optional>
 
 namespace {
-
-struct ServerJob {
-    int id = 0;
-    QString title;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-};
-
-std::vector<ServerJob> JobsOn(const QString& queue) {
-    cups_job_t* jobs = nullptr;
-    const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    std::vector<ServerJob> result;
-    for (int i = 0; i < count; ++i)
-        result.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), jobs[i].state});
-    cupsFreeJobs(count, jobs);
-    return result;
-}
-
-int NewestJob(const QString& queue) {
-    int newest = 0;
-    for (const ServerJob& job : JobsOn(queue))
-        newest = std::max(newest, job.id);
-    return newest;
-}
 
 // The jobs made on queue since the job newestBefore, once they have all finished.
 std::vector<ServerJob> FinishedJobsAfter(const QString& queue, int newestBefore) {
@@ -230,7 +207,7 @@ TEST_F(PrintServerTest, ARefusedJobFailsTheRunWithOneLine) {
 
 TEST_F(PrintServerTest, PrintOnARefusingQueueSaysSoInTheWindow) {
     Start();
-    ASSERT_TRUE(theApp.GetPrinter().Select("Closed", "lp0", {}));
+    ASSERT_EQ(theApp.GetPrinter().Select("Closed", "lp0", {}), AppPrinter::Choice::Queue);
     QString message;
     WhenModalShows([&message](QWidget& modal) { // the print dialog, on Closed
         static_cast<QDialog&>(modal).accept();
@@ -241,27 +218,21 @@ TEST_F(PrintServerTest, PrintOnARefusingQueueSaysSoInTheWindow) {
     EXPECT_EQ(theApp.m_exitCode, 0);
 }
 
-bool Lpadmin(const QStringList& arguments) {
-    QProcess lpadmin;
-    lpadmin.start("lpadmin", arguments);
-    return lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0;
-}
-
 TEST_F(PrintServerTest, APrinterThatWentAwayIsReported) {
     ASSERT_TRUE(Lpadmin({"-p", "Gone", "-E", "-v", "cups-pdf:/", "-P",
                          "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"}));
     Start();
-    ASSERT_TRUE(theApp.GetPrinter().Select("Gone", "lp0", {}));
+    ASSERT_EQ(theApp.GetPrinter().Select("Gone", "lp0", {}), AppPrinter::Choice::Queue);
     ASSERT_TRUE(Lpadmin({"-x", "Gone"}));
     QString message;
     ReadNextMessage(message);
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
-    EXPECT_TRUE(message.startsWith("Printing on \"Gone\" failed")) << message.toStdString();
+    EXPECT_EQ(message, "Printing on \"Gone\" failed:\nThe printer or class does not exist.");
 }
 
 TEST_F(PrintServerTest, ANewDocumentPrintsAsUntitled) {
     Start();
-    ASSERT_TRUE(theApp.GetPrinter().Select("Office", "lp0", {}));
+    ASSERT_EQ(theApp.GetPrinter().Select("Office", "lp0", {}), AppPrinter::Choice::Queue);
     const int before = NewestJob("Office");
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     ExpectPrintedPage("Office", before, "Untitled");

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Runs the print server tests against a private CUPS: its own configuration, spool, logs and
-# socket in a temporary folder, with cups-pdf queues "Office" (the default), "PDF" and
-# "Closed", which refuses jobs. CUPS_SERVER points the tests and the programs they start at it.
-# When the server cannot be started (cupsd or cups-pdf missing, not root), the tests are
-# skipped with exit status 77 and the reason.
+# Runs the print server tests against private CUPS servers: each with its own configuration,
+# spool, logs and socket in a temporary folder.
+# - The main one keeps every job and its document (PreserveJobHistory, PreserveJobFiles), with
+#   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs, and the
+#   queue "Letter" on Letter paper, which prints to /dev/null. CUPS_SERVER points the tests and
+#   the programs they start at it; CUPS_REQUEST_ROOT is its spool, where the documents stay.
+# - FORGETFUL_CUPS_SERVER keeps no job history: a finished job vanishes from its list at once.
+#   Its one queue "Office" is the default.
+# - STOPPED_CUPS_SERVER is stopped (SIGSTOP) with its queue "Office": it takes connections and
+#   answers nothing.
+# When a server cannot be started (cupsd or cups-pdf missing, not root), the tests are skipped
+# with exit status 77 and the reason.
 #
 #     private_cupsd.sh PRINT_SERVER_TESTS
 set -euo pipefail
@@ -20,35 +27,45 @@ for program in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/sbin/cupsreject /usr/lib/c
 done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -r "$ppd" ] || skip "$ppd is missing (Debian package cups-pdf)"
+letter_ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+[ -r "$letter_ppd" ] || skip "$letter_ppd is missing (Debian package cups-filters)"
 
 work=$(mktemp -d)
 chmod 755 "$work" # the filters run as the user lp
-cupsd_pid=
+pids=()
 cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    for pid in "${pids[@]}"; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log"
-cat >"$work/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
+# start_server NAME HISTORY: a cupsd in $work/NAME; its socket is $work/NAME/cups.sock.
+start_server() {
+    local dir=$work/$1
+    mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"
+    cat >"$dir/cups-files.conf" <<CONF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
 SystemGroup root
+FileDevice Yes
 CONF
-# Only this socket reaches the server, so anyone who can open it may run it.
-cat >"$work/cupsd.conf" <<CONF
-Listen $work/cups.sock
+    # Only this socket reaches the server, so anyone who can open it may run it.
+    cat >"$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
 LogLevel info
 Browsing No
-PreserveJobHistory Yes
+PreserveJobHistory $2
+PreserveJobFiles $2
 DefaultAuthType None
 <Location />
   Order allow,deny
@@ -60,26 +77,47 @@ DefaultAuthType None
   </Limit>
 </Policy>
 CONF
-socket=$work/cups.sock
-/usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" &
-cupsd_pid=$!
-for _ in $(seq 100); do
-    [ -S "$socket" ] && break
-    kill -0 "$cupsd_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -S "$socket" ] || skip "cupsd did not start: $(tail -n 3 "$work/log/error_log" 2>/dev/null)"
+    /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$dir/cups.sock" ] && break
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -S "$dir/cups.sock" ] || skip "cupsd did not start: $(tail -n 3 "$dir/log/error_log" 2>/dev/null)"
+}
 
-export CUPS_SERVER=$socket
-for queue in Office PDF Closed; do
+# add_queue SERVER_SOCKET QUEUE LPADMIN_OPTIONS...
+add_queue() {
+    local socket=$1 queue=$2 added
+    shift 2
     # lpadmin warns that drivers are deprecated; the queue works all the same.
-    added=$(lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>&1) ||
+    added=$(CUPS_SERVER=$socket lpadmin -p "$queue" -E "$@" 2>&1) ||
         skip "lpadmin could not add the queue $queue: $added"
+}
+
+start_server main Yes
+main=$work/main/cups.sock
+for queue in Office PDF Closed; do
+    add_queue "$main" "$queue" -v cups-pdf:/ -P "$ppd"
 done
-cupsreject Closed
-lpadmin -d Office
+add_queue "$main" Letter -v file:///dev/null -P "$letter_ppd" -o PageSize=Letter
+CUPS_SERVER=$main cupsreject Closed
+CUPS_SERVER=$main lpadmin -d Office
+
+start_server forgetful No
+add_queue "$work/forgetful/cups.sock" Office -v cups-pdf:/ -P "$ppd"
+CUPS_SERVER=$work/forgetful/cups.sock lpadmin -d Office
+
+start_server stopped No
+add_queue "$work/stopped/cups.sock" Office -v cups-pdf:/ -P "$ppd"
+CUPS_SERVER=$work/stopped/cups.sock lpadmin -d Office
+kill -STOP "${pids[-1]}"
+
+export CUPS_SERVER=$main CUPS_REQUEST_ROOT=$work/main/spool
+export FORGETFUL_CUPS_SERVER=$work/forgetful/cups.sock STOPPED_CUPS_SERVER=$work/stopped/cups.sock
 
 status=0
 "$tests" || status=$?
-[ "$status" -eq 0 ] || tail -n 20 "$work/log/error_log" >&2
+[ "$status" -eq 0 ] || tail -n 20 "$work/main/log/error_log" >&2
 exit "$status"

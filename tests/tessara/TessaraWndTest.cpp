@@ -403,15 +403,15 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              nullptr,
                              nullptr,
-                             {"tessaraAdj.in: cannot open", "tessaraCoc.in: cannot open",
-                              "tessaraHome.in: cannot open"}},
+                             {"tessaraAdj.in:0: cannot open", "tessaraCoc.in:0: cannot open",
+                              "tessaraHome.in:0: cannot open"}},
                     BadFiles{"WordOnLine3",
                              "1\n1 1\n1 x 1\n",
                              "0",
                              "1 2",
                              {"tessaraAdj.in:3: expected an integer, found \"x\"",
-                              "tessaraCoc.in: ended after 1 of 190",
-                              "tessaraHome.in: ended after 2 of 38"}}),
+                              "tessaraCoc.in:1: ended after 1 of 190",
+                              "tessaraHome.in:1: ended after 2 of 38"}}),
     [](const testing::TestParamInfo<BadFiles>& row) { return row.param.name; });
 
 TEST_F(TessaraWndTest, GoodFilesRaiseNoReport) {

@@ -1,27 +1,30 @@
 #!/usr/bin/env python3
 """Tessara with no display at all: --screenshot writes the window as an 800x660 PNG and exits 0,
-reporting bad cell files on standard error on the way, even a cell file that is a link to an
-endless device; without it the program says in one line what to do and exits 1, and so it does
-when the X display cannot be reached; --help prints the usage and names the cell files, --version
-the program's name and version.
+reporting bad cell files on standard error on the way, and nothing else there, even a cell file
+that is a link to an endless device or a pipe that never delivers, within a time limit; without
+it the program says in one line what to do and exits 1, and so it does when the X display cannot
+be reached; --help prints the usage and names the cell files, --version the program's name and
+version.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
 import os
+import re
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 
-def run(program, cwd, *args, **variables):
+def run(program, cwd, *args, timeout=60, **variables):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME")}
     env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
     env.update(variables)
     return subprocess.run([program, *args], cwd=cwd, env=env, capture_output=True, text=True,
-                          timeout=60)
+                          timeout=timeout)
 
 
 def png_size(path):
@@ -36,6 +39,48 @@ def expect(condition, message, result):
     if not condition:
         sys.exit(f"{message}\nstatus {result.returncode}\nstdout:\n{result.stdout}\n"
                  f"stderr:\n{result.stderr}")
+
+
+def expect_only_cell_file_lines(result):
+    """Standard error holds Tessara's own lines and no line of Qt's."""
+    for line in result.stderr.splitlines():
+        expect(line.startswith("tessara: "), f"a line that is not Tessara's: {line!r}", result)
+
+
+def hostile_pipes(program, scratch, picture):
+    """Cell files that are pipes: one fed endless blank lines (yes ''), one that nobody writes
+    and one whose writer never writes. Start-up must end within its own bounds, well inside the
+    time limit given here."""
+    hostile = os.path.join(scratch, "hostile")
+    os.mkdir(hostile)
+    os.remove(picture)
+    for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
+        os.mkfifo(os.path.join(hostile, name))
+    # Each shell waits in its open until Tessara opens the other end.
+    writers = [subprocess.Popen(["sh", "-c", command], cwd=hostile)
+               for command in ("exec yes '' >tessaraAdj.in", "exec sleep 600 >tessaraHome.in")]
+    try:
+        start = time.monotonic()
+        result = run(program, hostile, "--screenshot", picture, timeout=30)
+        elapsed = time.monotonic() - start
+    finally:
+        for writer in writers:
+            writer.kill()
+            writer.wait()
+    expect(result.returncode == 0, "--screenshot with hostile pipes failed", result)
+    expect(png_size(picture) == (800, 660), "no picture with hostile pipes", result)
+    expect(elapsed < 20, f"start-up with hostile pipes took {elapsed:.1f} s", result)
+    lines = result.stderr.splitlines()
+    expect(len(lines) == 3, "one line for each pipe", result)
+    # Whichever bound the blank lines reach first: 64 MiB of them, or the 5 s.
+    blank = re.fullmatch(r"tessara: tessaraAdj\.in:(\d+): "
+                         r"no integer (in the first 64 MiB|after 5 s)", lines[0])
+    expect(blank is not None, "endless blank lines not reported", result)
+    expect(blank.group(2) != "in the first 64 MiB" or int(blank.group(1)) == 64 << 20,
+           "64 MiB of line ends are as many lines", result)
+    expect(lines[1:] == ["tessara: tessaraCoc.in:0: no data after 5 s",
+                         "tessara: tessaraHome.in:0: no data after 5 s"],
+           "pipes that never deliver not reported", result)
 
 
 def main():
@@ -55,8 +100,9 @@ def main():
         result = run(program, empty, "--screenshot", picture)
         expect(result.returncode == 0, "--screenshot without cell files failed", result)
         for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
-            expect(f"tessara: {name}: cannot open" in result.stderr, f"{name} not reported",
+            expect(f"tessara: {name}:0: cannot open" in result.stderr, f"{name} not reported",
                    result)
+        expect_only_cell_file_lines(result)
 
         endless = os.path.join(scratch, "endless")
         os.mkdir(endless)
@@ -67,6 +113,9 @@ def main():
         expect(result.returncode == 0, "--screenshot with /dev/zero as a cell file failed", result)
         expect('tessara: tessaraAdj.in:1: expected an integer, found "\\x00' in result.stderr,
                "/dev/zero not reported", result)
+        expect_only_cell_file_lines(result)
+
+        hostile_pipes(program, scratch, picture)
 
         if not os.path.exists("/tmp/.X11-unix/X87"):  # else a server serves it here
             result = run(program, examples, DISPLAY=":87", QT_QPA_PLATFORM="xcb")

@@ -213,13 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "tessaraCoc.in:3: expected an integer, found \"0x10\""},
                     BadInputCase{"Expression", kCoChannel, 10, "1-2",
                                  "tessaraCoc.in:5: expected an integer, found \"1-2\""},
-                    BadInputCase{
-                        "ControlBytesEscaped", kAdjacency, 0, "\x01\"z\xff",
-                        "tessaraAdj.in:1: expected an integer, found \"\\x01\\x22z\\xff\""},
+                    BadInputCase{"ControlBytesEscaped", kAdjacency, 0, "\x01\"z\xff",
+                                 "tessaraAdj.in:1: expected an integer, found \"\\x01\\\"z\\xff\""},
                     BadInputCase{"LongTokenShortened", kAdjacency, 0,
                                  "1234567890123456789012345678901234567890123456789",
                                  "tessaraAdj.in:1: integer out of range: "
-                                 "\"1234567890123456789012345678901234567890...\""},
+                                 "\"1234567890123456789012345678901234567890\"..."},
                     BadInputCase{"TooLarge", kAdjacency, 1, "99999999999",
                                  "tessaraAdj.in:2: integer out of range: \"99999999999\""},
                     BadInputCase{"JustAboveInt", kHome, 0, "2147483648",
@@ -227,11 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInputCase{"JustBelowInt", kCoChannel, 0, "-2147483649",
                                  "tessaraCoc.in:1: integer out of range: \"-2147483649\""},
                     BadInputCase{"ShortMatrix", kCoChannel, 37, nullptr,
-                                 "tessaraCoc.in: ended after 37 of 190 integers"},
+                                 "tessaraCoc.in:9: ended after 37 of 190 integers"},
                     BadInputCase{"HomeMissingLastY", kHome, 37, nullptr,
-                                 "tessaraHome.in: ended after 37 of 38 integers"},
+                                 "tessaraHome.in:19: ended after 37 of 38 integers"},
                     BadInputCase{"EmptyFile", kAdjacency, 0, nullptr,
-                                 "tessaraAdj.in: ended after 0 of 190 integers"}),
+                                 "tessaraAdj.in:0: ended after 0 of 190 integers"}),
     [](const testing::TestParamInfo<BadInputCase>& testCase) { return testCase.param.name; });
 
 TEST(Reader, ReportsEveryBadFileInFileOrder) {
@@ -240,8 +239,8 @@ TEST(Reader, ReportsEveryBadFileInFileOrder) {
         Described(ReadCellTableFrom(table, {"1 2\r\n3 x", "  \n", "5"}));
     EXPECT_EQ(diagnostics,
               (std::vector<std::string>{"tessaraAdj.in:2: expected an integer, found \"x\"",
-                                        "tessaraCoc.in: ended after 0 of 190 integers",
-                                        "tessaraHome.in: ended after 1 of 38 integers"}));
+                                        "tessaraCoc.in:1: ended after 0 of 190 integers",
+                                        "tessaraHome.in:1: ended after 1 of 38 integers"}));
     EXPECT_EQ(table[1].adjacency[1], 1);
     EXPECT_EQ(table[2].adjacency[1], 2);
     EXPECT_EQ(table[1].adjacency[2], 2);
@@ -261,6 +260,111 @@ TEST(Reader, LeavesRecordZeroAndEntryZeroOfEveryRowAlone) {
         EXPECT_EQ(table[i].adjacency[0], before[i].adjacency[0]);
         EXPECT_EQ(table[i].coChannel[0], before[i].coChannel[0]);
     }
+}
+
+struct ShownTokenCase {
+    const char* name;
+    std::string token;
+    std::string shown; // between "found " and the end of the diagnostic
+};
+
+void PrintTo(const ShownTokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReaderShownToken : public testing::TestWithParam<ShownTokenCase> {};
+
+// What a diagnostic quotes reads back as exactly the bytes found, whatever follows an escape.
+TEST_P(ReaderShownToken, ReadsBackUnambiguously) {
+    const ShownTokenCase& c = GetParam();
+    CellTable table = GarbageTable();
+    const std::vector<std::string> diagnostics = Described(
+        ReadCellTableFrom(table, {c.token + "\n", ReferenceText(kCoChannel, Layout::OneLine),
+                                  ReferenceText(kHome, Layout::OneLine)}));
+    EXPECT_EQ(diagnostics,
+              std::vector<std::string>{"tessaraAdj.in:1: expected an integer, found " + c.shown});
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ReaderShownToken,
+    testing::Values(ShownTokenCase{"NulThenDigit",
+                                   "1\0"s
+                                   "0",
+                                   R"("1\x00\x30")"},
+                    ShownTokenCase{"NulThenHexLetters",
+                                   "\0"s
+                                   "aF9g",
+                                   R"("\x00\x61\x46\x39g")"},
+                    ShownTokenCase{"BackslashThenX", R"(\x00)", R"("\\x00")"},
+                    ShownTokenCase{"QuoteAndBackslash", R"(1"\2)", R"("1\"\\2")"},
+                    ShownTokenCase{"EscapeThenDigit",
+                                   "\x1b"
+                                   "0",
+                                   R"("\e0")"},
+                    ShownTokenCase{"DeleteAndHighBytes", "\x7f\x80\xc3\xa9z",
+                                   R"("\x7f\x80\xc3\xa9z")"},
+                    ShownTokenCase{"LongerThanShown", std::string(40, '\x01') + "23",
+                                   "\"" +
+                                       [] {
+                                           std::string shown;
+                                           for (int i = 0; i < 40; ++i)
+                                               shown += "\\x01";
+                                           return shown;
+                                       }() +
+                                       "\"..."}),
+    [](const testing::TestParamInfo<ShownTokenCase>& testCase) { return testCase.param.name; });
+
+struct ByteLimitCase {
+    const char* name;
+    std::string adjacency;
+    std::uint64_t bytes;
+    const char* diagnostic;
+};
+
+void PrintTo(const ByteLimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReaderByteLimit : public testing::TestWithParam<ByteLimitCase> {};
+
+// The limit holds for every file; only the adjacency file's report is looked at.
+TEST_P(ReaderByteLimit, StopsThereAndSaysSo) {
+    const ByteLimitCase& c = GetParam();
+    CellReadLimits limits;
+    limits.bytes = c.bytes;
+    CellTable table = GarbageTable();
+    const std::vector<std::string> diagnostics =
+        Described(ReadCellTableFrom(table, {c.adjacency, "", ""}, limits));
+    ASSERT_FALSE(diagnostics.empty());
+    EXPECT_EQ(diagnostics.front(), c.diagnostic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ReaderByteLimit,
+    testing::Values(ByteLimitCase{"BlankLines", std::string(5000, '\n'), 1024,
+                                  "tessaraAdj.in:1024: no integer in the first 1 KiB"},
+                    ByteLimitCase{"Spaces", std::string(3 << 20, ' ') + "1", 2 << 20,
+                                  "tessaraAdj.in:1: no integer in the first 2 MiB"},
+                    ByteLimitCase{"SpacesAfterSomeIntegers", "1\n2 3\n" + std::string(600, ' '),
+                                  500,
+                                  "tessaraAdj.in:3: only 3 of 190 integers in the first 500 bytes"},
+                    ByteLimitCase{"CutInsideAToken", "1 2 " + std::string(20, '9'), 10,
+                                  "tessaraAdj.in:1: only 2 of 190 integers in the first 10 bytes"}),
+    [](const testing::TestParamInfo<ByteLimitCase>& testCase) { return testCase.param.name; });
+
+TEST(Reader, ByteLimitDoesNotCutAFileThatFits) {
+    const std::string matrix = ReferenceText(kAdjacency, Layout::RowPerLine);
+    CellReadLimits limits;
+    limits.bytes = matrix.size();
+    CellTable table = GarbageTable();
+    EXPECT_TRUE(
+        ReadCellTableFrom(table, {matrix, matrix, ReferenceText(kHome, Layout::OneLine)}, limits)
+            .empty());
+    const auto last = static_cast<std::uint8_t>(ReferenceValue(kAdjacency, kMatrixIntegers - 1));
+    EXPECT_EQ(table[kCellCount].adjacency[kCellCount], last);
+    EXPECT_EQ(table[kCellCount].coChannel[kCellCount], last);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Cell files that a careless or hostile user may leave in the directory: links to devices that
-// never end, digit runs longer than any integer, pipes whose writer keeps them open, and the line
-// ends of other systems. Each must be read in bounded time and memory, and be reported the way a
-// plain bad file is. The time limit is the test's ctest timeout: a reader that reads such a file
-// whole never returns.
+// never end, digit runs longer than any integer, pipes whose writer keeps them open, never writes
+// or has not come, endless blank lines, and the line ends of other systems. Each must be read in
+// bounded time and memory, and be reported the way a plain bad file is. Waiting for a pipe must
+// end at the deadline without spinning. The last time limit is the test's ctest timeout: a reader
+// that reads such a file whole, or waits for a writer, never returns.
 
 #include "CellTableReader.h"
 #include "CellTexts.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -20,6 +23,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -94,6 +98,9 @@ struct HostileCase {
     // Makes the three cell files in the current directory; pipes' writers go into `pipes`.
     std::function<void(Pipes& pipes)> make;
     std::vector<std::string> diagnostics;
+    std::chrono::milliseconds time = 5s; // CellReadLimits' time and bytes
+    std::uint64_t bytes = CellReadLimits().bytes;
+    bool waits = false; // for the deadline, which must pass idle
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) {
@@ -105,14 +112,21 @@ const std::string kZeroBytes = "\"" + [] {
     for (std::size_t i = 0; i < IntegerScanner::kLongestToken; ++i)
         shown += "\\x00";
     return shown;
-}() + "...\"";
+}() + "\"...";
 
-const std::string kOnes = "\"" + std::string(IntegerScanner::kLongestToken, '1') + "...\"";
+const std::string kOnes = "\"" + std::string(IntegerScanner::kLongestToken, '1') + "\"...";
 
 void Examples(std::initializer_list<const char*> names) {
     for (const char* name : names)
         WriteFile(name, Example(name));
 }
+
+void PipeWithNoWriter(const char* name) {
+    if (::mkfifo(name, 0600) != 0)
+        ADD_FAILURE() << "mkfifo " << name << ": " << std::strerror(errno);
+}
+
+const std::string kBlankLines(64 * 1024, '\n');
 
 const HostileCase kHostileCases[] = {
     {"LinkToDevZero",
@@ -158,6 +172,52 @@ const HostileCase kHostileCases[] = {
          WriteFile(kHomeFileName, "1 1\r2 2\n\r3 3\r\n\n4 x\n");
      },
      {"tessaraHome.in:6: expected an integer, found \"x\""}},
+    {"PipeWithNoWriter",
+     [](Pipes&) {
+         PipeWithNoWriter(kAdjacencyFileName);
+         Examples({kCoChannelFileName, kHomeFileName});
+     },
+     {"tessaraAdj.in:0: no data after 500 ms"},
+     500ms,
+     CellReadLimits().bytes,
+     true},
+    {"WriterThatNeverWrites",
+     [](Pipes& pipes) {
+         Examples({kAdjacencyFileName, kHomeFileName});
+         pipes.push_back(std::make_unique<PipeWriter>(kCoChannelFileName, "", ""));
+     },
+     {"tessaraCoc.in:0: no data after 500 ms"},
+     500ms,
+     CellReadLimits().bytes,
+     true},
+    {"WriterThatStopsInAnInteger",
+     [](Pipes& pipes) {
+         Examples({kAdjacencyFileName, kCoChannelFileName});
+         pipes.push_back(std::make_unique<PipeWriter>(kHomeFileName, "1 2\n3 4\n567", ""));
+     },
+     {"tessaraHome.in:3: only 4 of 38 integers after 500 ms"},
+     500ms,
+     CellReadLimits().bytes,
+     true},
+    {"ThreeWaitingPipesShareOneDeadline",
+     [](Pipes& pipes) {
+         PipeWithNoWriter(kAdjacencyFileName);
+         pipes.push_back(std::make_unique<PipeWriter>(kCoChannelFileName, "", ""));
+         PipeWithNoWriter(kHomeFileName);
+     },
+     {"tessaraAdj.in:0: no data after 500 ms", "tessaraCoc.in:0: no data after 500 ms",
+      "tessaraHome.in:0: no data after 500 ms"},
+     500ms,
+     CellReadLimits().bytes,
+     true},
+    {"EndlessBlankLinesFromAPipe",
+     [](Pipes& pipes) {
+         Examples({kCoChannelFileName, kHomeFileName});
+         pipes.push_back(std::make_unique<PipeWriter>(kAdjacencyFileName, "", kBlankLines));
+     },
+     {"tessaraAdj.in:4194304: no integer in the first 4 MiB"},
+     60s,
+     4 << 20},
 };
 
 class HostileCellFiles : public testing::TestWithParam<HostileCase> {
@@ -181,16 +241,37 @@ private:
     fs::path directory_;
 };
 
+// The CPU time of the calling thread: what the reader spends, without the writers.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 TEST_P(HostileCellFiles, AreReadInBoundedTimeAndReportedLikeAnyBadFile) {
     const HostileCase& c = GetParam();
+    CellReadLimits limits;
+    limits.time = c.time;
+    limits.bytes = c.bytes;
     CellTable table;
     std::vector<std::string> diagnostics;
+    std::chrono::nanoseconds wall{};
+    std::chrono::nanoseconds cpu{};
     {
         Pipes pipes;
         c.make(pipes);
-        diagnostics = Described(ReadCellTable(table));
+        const auto wallStart = std::chrono::steady_clock::now();
+        const auto cpuStart = ThreadCpuTime();
+        diagnostics = Described(ReadCellTable(table, limits));
+        wall = std::chrono::steady_clock::now() - wallStart;
+        cpu = ThreadCpuTime() - cpuStart;
     }
     EXPECT_EQ(diagnostics, c.diagnostics);
+    if (c.waits) {
+        EXPECT_GE(wall, c.time) << "waiting ended before the deadline";
+        EXPECT_LT(wall, 3 * c.time) << "each pipe waited on a deadline of its own";
+        EXPECT_LT(cpu, wall / 4) << "the reader spun instead of waiting";
+    }
     if (c.diagnostics.empty()) {
         CellTable expected;
         ReadCellTableFrom(expected, {Example(kAdjacencyFileName), Example(kCoChannelFileName),
@@ -204,5 +285,34 @@ INSTANTIATE_TEST_SUITE_P(Cells, HostileCellFiles, testing::ValuesIn(kHostileCase
                          [](const testing::TestParamInfo<HostileCase>& testCase) {
                              return testCase.param.name;
                          });
+
+// The deadline is kept on the clock it is given: one that has already run past it ends every
+// wait at once, without the five seconds passing.
+TEST(CellFileDeadline, FollowsTheClockItIsGiven) {
+    const fs::path previous = fs::current_path();
+    const fs::path directory =
+        fs::temp_directory_path() / ("tessara-deadline-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    fs::current_path(directory);
+    Examples({kAdjacencyFileName});
+    PipeWithNoWriter(kCoChannelFileName);
+    PipeWithNoWriter(kHomeFileName);
+
+    const auto start = std::chrono::steady_clock::now();
+    int calls = 0;
+    CellReadLimits limits;
+    limits.clock = [&] { return start + (calls++ == 0 ? 0s : 1h); };
+    CellTable table;
+    const std::vector<std::string> diagnostics = Described(ReadCellTable(table, limits));
+    const auto wall = std::chrono::steady_clock::now() - start;
+    fs::current_path(previous);
+    fs::remove_all(directory);
+
+    EXPECT_EQ(diagnostics, (std::vector<std::string>{"tessaraCoc.in:0: no data after 5 s",
+                                                     "tessaraHome.in:0: no data after 5 s"}));
+    EXPECT_GT(calls, 1);
+    EXPECT_LT(wall, 2s);
+}
 
 } // namespace

@@ -1,0 +1,77 @@
+// The application's part in printing: its one printer, Print Setup, the print server that did
+// not answer, and printing a document from the command line (/p, /pt).
+
+#include "app/AfxMessageBox.h"
+#include "app/CCommandLineInfo.h"
+#include "app/CWinApp.h"
+#include "docview/CDocTemplate.h"
+#include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
+#include "object/QtText.h"
+#include "print/AppPrinter.h"
+#include "print/PrintSetupDialog.h"
+#include "resource/ResourceText.h"
+#include "resource/Resources.h"
+#include "window/CWnd.h"
+
+#include <QByteArray>
+
+AppPrinter& CWinApp::GetPrinter() {
+    if (!m_printer)
+        m_printer = std::make_unique<AppPrinter>();
+    return *m_printer;
+}
+
+BOOL CWinApp::ReachPrintServer() {
+    if (GetPrinter().ReachServer())
+        return TRUE;
+    ReportPrintServerSilent();
+    return FALSE;
+}
+
+void CWinApp::ReportPrintServerSilent() {
+    CString message;
+    message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)),
+                   AppPrinter::ServerName().toUtf8().constData(), AppPrinter::ServerWaitSeconds());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    if (!ReachPrintServer())
+        return;
+    CWnd* main = AfxGetMainWnd();
+    RunPrintSetupDialog(GetPrinter().Printer(),
+                        Translated(kStringContext, AfxFindString(AFX_IDS_PRINTSETUP)),
+                        main ? main->GetSafeWidget() : nullptr);
+}
+
+// Printed from a hidden window, which then goes with the program; false when the file or the
+// printer is missing, or the print server did not answer, after saying so.
+bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
+    const bool opened =
+        !m_templates.empty() && m_templates.front()->OpenDocumentFile(info.m_strFileName, FALSE);
+    if (!opened || !m_pMainWnd)
+        return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        switch (GetPrinter().Select(ToQString(info.m_strPrinterName),
+                                    QByteArray::fromStdString(info.m_strPortName.str()),
+                                    QByteArray::fromStdString(info.m_strFileName.str()))) {
+        case AppPrinter::Choice::Queue:
+        case AppPrinter::Choice::PdfFile:
+            break;
+        case AppPrinter::Choice::ServerSilent:
+            ReportPrintServerSilent();
+            return false;
+        case AppPrinter::Choice::NoSuchPrinter: {
+            CString message;
+            message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
+                           info.m_strPrinterName.str().c_str());
+            AfxMessageBox(message, MB_ICONEXCLAMATION);
+            return false;
+        }
+        }
+    }
+    // A failed or refused job is told through AfxMessageBox, which here also fails the run.
+    m_pMainWnd->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    return true;
+}

@@ -1,0 +1,65 @@
+#include "print/PdfJob.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+PdfJob::PdfJob(std::unique_ptr<PdfFileTarget> target, const QPrinter& settings,
+               const QString& title)
+    : m_target(std::move(target)) {
+    const int descriptor = m_target ? m_target->Open() : OpenSpool();
+    if (descriptor < 0) {
+        if (m_target)
+            m_failure = m_target->Failure();
+        return;
+    }
+    m_file = std::make_unique<CheckedFile>(descriptor);
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_writer->setResolution(settings.resolution());
+    m_writer->setPageLayout(settings.pageLayout());
+    m_writer->setTitle(title);
+}
+
+PdfJob::~PdfJob() = default;
+
+// Unlinked as soon as made: only our descriptor holds it.
+int PdfJob::OpenSpool() {
+    QByteArray name = QFile::encodeName(QDir::tempPath()) + "/print-XXXXXX";
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        m_failure = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    ::unlink(name.constData());
+    return descriptor;
+}
+
+QPagedPaintDevice* PdfJob::Device() const {
+    return m_writer.get();
+}
+
+bool PdfJob::Finish() {
+    if (!m_file)
+        return false;
+    const bool written = m_target ? m_file->Close() : m_file->Sync();
+    if (!written) {
+        m_failure = m_file->Failure();
+        return false;
+    }
+    if (m_target && !m_target->Commit()) {
+        m_failure = m_target->Failure();
+        return false;
+    }
+    return true;
+}
+
+int PdfJob::SpoolDescriptor() const {
+    return m_file ? m_file->Descriptor() : -1;
+}

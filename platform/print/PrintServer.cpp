@@ -1,0 +1,218 @@
+#include "print/PrintServer.h"
+
+#include "print/CupsLibrary.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kServerWaitSeconds = 30;
+constexpr size_t kChunkSize = 64 * 1024;
+
+// A window shows it is waiting; no window, no cursor.
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor() {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+QString ServerReason(const CupsLibrary& cups) {
+    QString reason = QString::fromUtf8(cups.lastErrorString()).trimmed();
+    while (reason.endsWith('.'))
+        reason.chop(1);
+    return reason;
+}
+
+QByteArray PrinterUri(const QByteArray& queue) {
+    return "ipp://localhost/printers/" + queue;
+}
+
+} // namespace
+
+int PrintServer::WaitSeconds() {
+    const char* text = std::getenv("PRINT_SERVER_WAIT");
+    const int asked = text ? std::atoi(text) : 0;
+    return asked > 0 && asked < kServerWaitSeconds ? asked : kServerWaitSeconds;
+}
+
+QString PrintServer::Name() {
+    const CupsLibrary* cups = Cups();
+    return cups ? QString::fromLocal8Bit(cups->server()) : QString();
+}
+
+PrintServer::PrintServer() : m_cups(Cups()) {
+    if (!m_cups)
+        return;
+    const BusyCursor busy;
+    QElapsedTimer waited;
+    waited.start();
+    int cancel = 0;
+    m_http = m_cups->connect(m_cups->server(), m_cups->port(), nullptr, AF_UNSPEC,
+                             m_cups->encryption(), 1, WaitSeconds() * 1000, &cancel);
+    if (!m_http) {
+        // A server that refuses or is not there says so at once; one that drops what it is
+        // sent says nothing until the wait is over.
+        const int error = errno;
+        const bool timedOut = error == ETIMEDOUT || waited.elapsed() >= WaitSeconds() * 1000;
+        m_state = timedOut ? State::Silent : State::None;
+        m_failure = QString::fromLocal8Bit(std::strerror(error));
+        return;
+    }
+    m_cups->setTimeout(m_http, WaitSeconds(), &PrintServer::OnTimeout, this);
+    m_state = State::Answering;
+}
+
+PrintServer::~PrintServer() {
+    if (m_http)
+        m_cups->close(m_http);
+}
+
+// libcups asks whether to go on waiting; it does not, and the connection is cut so that no
+// retry of libcups's waits again.
+int PrintServer::OnTimeout(http_t* http, void* server) {
+    auto* self = static_cast<PrintServer*>(server);
+    self->m_state = State::Silent;
+    self->m_cups->shutdown(http);
+    return 0;
+}
+
+bool PrintServer::Failed() {
+    if (m_state != State::Answering)
+        return true;
+    if (m_cups->lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return false;
+    m_failure = ServerReason(*m_cups);
+    return true;
+}
+
+// Asked of the server itself, so that its reason is what a refusal reports.
+int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
+                           const Options& options) {
+    ipp_t* request = m_cups->newRequest(IPP_OP_CREATE_JOB);
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      PrinterUri(queue).constData());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      m_cups->user());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                      title.constData());
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options)
+        count = m_cups->addOption(name.constData(), value.constData(), count, &cupsOptions);
+    m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_OPERATION);
+    m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_JOB);
+    m_cups->freeOptions(count, cupsOptions);
+    ipp_t* response = m_cups->doRequest(m_http, request, "/printers/" + queue);
+    int job = 0;
+    if (!Failed() && response) {
+        if (ipp_attribute_t* id = m_cups->findAttribute(response, "job-id", IPP_TAG_INTEGER))
+            job = m_cups->getInteger(id, 0);
+    }
+    m_cups->deleteIpp(response);
+    return job;
+}
+
+QString PrintServer::DefaultQueue() {
+    if (m_state != State::Answering)
+        return {};
+    const BusyCursor busy;
+    cups_dest_t* dest = m_cups->getNamedDest(m_http, nullptr, nullptr);
+    if (!dest)
+        return {};
+    const QString name = QString::fromUtf8(dest->name);
+    m_cups->freeDests(1, dest);
+    return name;
+}
+
+PrintServer::Queue PrintServer::FindQueue(const QString& name) {
+    Queue queue;
+    if (m_state != State::Answering)
+        return queue;
+    const BusyCursor busy;
+    ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      PrinterUri(name.toUtf8()).constData());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "orientation-requested-default");
+    ipp_t* response = m_cups->doRequest(m_http, request, "/");
+    queue.exists = !Failed() && response;
+    if (queue.exists) {
+        if (ipp_attribute_t* orientation =
+                m_cups->findAttribute(response, "orientation-requested-default", IPP_TAG_ENUM))
+            queue.orientation = m_cups->getInteger(orientation, 0);
+    }
+    m_cups->deleteIpp(response);
+    return queue;
+}
+
+int PrintServer::Submit(const QString& queue, const QString& title, const Options& options,
+                        int descriptor) {
+    if (m_state != State::Answering)
+        return 0;
+    m_failure.clear();
+    const BusyCursor busy;
+    const QByteArray name = queue.toUtf8();
+    const QByteArray jobTitle = title.toUtf8();
+    const int job = CreateJob(name, jobTitle, options);
+    if (job <= 0)
+        return 0;
+    if (m_cups->startDocument(m_http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF,
+                              1) != HTTP_STATUS_CONTINUE) {
+        Failed();
+        Cancel(name, job);
+        return 0;
+    }
+    const QString unread = SendDocument(descriptor);
+    // The server's answer to the document ends the request, even after a failed read.
+    m_cups->finishDocument(m_http, name.constData());
+    if (!unread.isEmpty() || Failed()) {
+        if (!unread.isEmpty())
+            m_failure = unread;
+        Cancel(name, job);
+        return 0;
+    }
+    return job;
+}
+
+// The spooled file from its start; a reason when it could not all be read or sent.
+QString PrintServer::SendDocument(int descriptor) {
+    if (::lseek(descriptor, 0, SEEK_SET) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    std::vector<char> chunk(kChunkSize);
+    for (;;) {
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        if (got == 0)
+            return {};
+        if (m_cups->writeRequestData(m_http, chunk.data(), static_cast<size_t>(got)) !=
+            HTTP_STATUS_CONTINUE)
+            return {}; // the server's answer says why
+    }
+}
+
+void PrintServer::Cancel(const QByteArray& queue, int job) {
+    if (m_state == State::Answering)
+        m_cups->cancelJob(m_http, queue.constData(), job, 0);
+}

@@ -1,0 +1,230 @@
+// Whether a job was printed is the print server's own answer, run against private_cupsd.sh's
+// servers: the main one, one that keeps no job history and one that is stopped. A job is
+// reported as printed exactly when the server took it, whatever its title or the server's
+// history; a full spool folder, a refusing queue or a silent server fail the run with one line,
+// in bounded time. Queues print on their own paper, and the Print dialog's choices reach the job.
+
+#include "MavrixRun.h"
+#include "MavrixTestSupport.h"
+#include "ServerJobs.h"
+#include "Tmpfs.h"
+
+#include "docview/PreviewWidget.h"
+#include "print/AppPrinter.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+// Shorter than a user's wait, long enough for a server that answers.
+constexpr int kWaitSeconds = 3;
+// A run that takes this long hangs.
+constexpr int kHangSeconds = 20;
+
+class JobOutcomeTest : public MavrixTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    void MakeDocument(const QString& name) const {
+        ASSERT_TRUE(QFile(Path(name)).open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct Submission {
+    const char* name;
+    const char* server; // the variable naming the server: CUPS_SERVER or one of the others
+    QString document;
+    QStringList printTo; // after the document for /pt; empty for /p
+    int exitCode;
+    QString message;  // the one line after "mavrix: ", %1 standing for the server; or none
+    QString jobTitle; // of the one job the main server's queue got; empty when none
+};
+
+void PrintTo(const Submission& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SubmissionTest : public JobOutcomeTest, public testing::WithParamInterface<Submission> {};
+
+TEST_P(SubmissionTest, OutcomeIsTheServersAnswer) {
+    const Submission& row = GetParam();
+    MakeDocument(row.document);
+    const QString queue = row.printTo.isEmpty() ? "Office" : row.printTo.front();
+    const int before = NewestJob(queue);
+    const QString server = qEnvironmentVariable(row.server);
+    ASSERT_FALSE(server.isEmpty()) << row.server << " is not set";
+    const QStringList arguments = row.printTo.isEmpty()
+                                      ? QStringList{"/p", row.document}
+                                      : QStringList{"/pt", row.document} + row.printTo;
+    const ProgramRun run =
+        RunMavrix(arguments, m_dir.path(),
+                  {"CUPS_SERVER=" + server, "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+
+    ASSERT_TRUE(run.ended);
+    EXPECT_LT(run.seconds, kHangSeconds);
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
+    const QStringList expected =
+        row.message.isEmpty() ? QStringList{} : QStringList{"mavrix: " + row.message.arg(server)};
+    EXPECT_EQ(run.Messages(), expected) << run.standardError.toStdString();
+    std::vector<QString> titles;
+    for (const ServerJob& job : JobsOn(queue)) {
+        if (job.id > before)
+            titles.push_back(job.title);
+    }
+    EXPECT_EQ(titles,
+              row.jobTitle.isEmpty() ? std::vector<QString>{} : std::vector<QString>{row.jobTitle});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SubmissionTest,
+    testing::Values(
+        Submission{"PlainTitle", "CUPS_SERVER", "quarterly.txt", {}, 0, {}, "quarterly.txt"},
+        Submission{"ControlCharactersInTheTitle",
+                   "CUPS_SERVER",
+                   "q\nx\x1b\x07y.txt",
+                   {},
+                   0,
+                   {},
+                   "q x  y.txt"},
+        Submission{
+            "ServerKeepingNoHistory", "FORGETFUL_CUPS_SERVER", "quarterly.txt", {}, 0, {}, {}},
+        Submission{"RefusingQueue",
+                   "CUPS_SERVER",
+                   "quarterly.txt",
+                   {"Closed", "driver", "lp0"},
+                   1,
+                   "Printing on \"Closed\" failed: Destination \"Closed\" is not accepting jobs.",
+                   {}},
+        Submission{"StoppedServer",
+                   "STOPPED_CUPS_SERVER",
+                   "quarterly.txt",
+                   {},
+                   1,
+                   "The print server \"%1\" did not answer within 3 seconds.",
+                   {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The document is spooled in the temporary folder; a spool file cut short is never sent.
+TEST_F(JobOutcomeTest, AFullSpoolFolderFailsTheJobBeforeItIsSent) {
+    const Tmpfs full(Path("spool"));
+    if (!full.Mounted())
+        GTEST_SKIP() << full.Reason().toStdString();
+    MakeDocument("quarterly.txt");
+    const int before = NewestJob("Office");
+    const ProgramRun run =
+        RunMavrix({"/p", "quarterly.txt"}, m_dir.path(), {"TMPDIR=" + Path("spool")});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.Messages(),
+              QStringList{"mavrix: Printing on \"Office\" failed: No space left on device."})
+        << run.standardError.toStdString();
+    EXPECT_EQ(NewestJob("Office"), before);
+    EXPECT_TRUE(QDir(Path("spool")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+struct LetterRun {
+    const char* name;
+    QStringList arguments;
+    QStringList settings;
+};
+
+void PrintTo(const LetterRun& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class QueuePaperTest : public JobOutcomeTest, public testing::WithParamInterface<LetterRun> {};
+
+TEST_P(QueuePaperTest, TheQueuesOwnPaperIsPrintedOn) {
+    const LetterRun& row = GetParam();
+    MakeDocument("quarterly.txt");
+    const int before = NewestJob("Letter");
+    const ProgramRun run = RunMavrix(row.arguments, m_dir.path(), row.settings);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const int job = NewestJob("Letter");
+    ASSERT_GT(job, before);
+    EXPECT_EQ(SpooledPageSize(job), "612 x 792 pts (letter)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, QueuePaperTest,
+    testing::Values(
+        LetterRun{"NamedQueue", {"/pt", "quarterly.txt", "Letter", "driver", "lp0"}, {}},
+        LetterRun{"DefaultQueue", {"/p", "quarterly.txt"}, {"PRINTER=Letter"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The preview's page has the shape of the queue's paper, before any Print dialog was used.
+TEST_F(JobOutcomeTest, PrintPreviewShowsTheQueuesPaper) {
+    Start();
+    ASSERT_EQ(theApp.GetPrinter().Select("Letter", "lp0", {}), AppPrinter::Choice::Queue);
+    Action(ID_FILE_PRINT_PREVIEW)->trigger();
+    auto* preview = Window().findChild<PreviewWidget*>("printPreview");
+    ASSERT_NE(preview, nullptr);
+    auto* pages = preview->Pages().findChild<QGraphicsView*>();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pages->scene()->items().isEmpty(); }));
+    QRectF page;
+    for (const QGraphicsItem* item : pages->scene()->items()) {
+        if (item->boundingRect().width() > page.width())
+            page = item->boundingRect();
+    }
+    // The page as drawn has a frame and a shadow, so its shape is told apart, not measured.
+    const double shape = page.width() / page.height();
+    EXPECT_LT(std::abs(shape - 8.5 / 11), std::abs(shape - 210.0 / 297)) << shape;
+    preview->Close();
+}
+
+// Copies chosen in the Print dialog are the job's copies.
+TEST_F(JobOutcomeTest, ThePrintDialogsCopiesReachTheJob) {
+    Start();
+    ASSERT_EQ(theApp.GetPrinter().Select("Office", "lp0", {}), AppPrinter::Choice::Queue);
+    const int before = NewestJob("Office");
+    bool copiesSet = false;
+    WhenModalShows([&copiesSet](QWidget& modal) {
+        if (auto* copies = modal.findChild<QSpinBox*>("copies")) {
+            copies->setValue(2);
+            copiesSet = true;
+        }
+        static_cast<QDialog&>(modal).accept();
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    ASSERT_TRUE(copiesSet) << "the Print dialog has no copies box";
+    const int job = NewestJob("Office");
+    ASSERT_GT(job, before);
+    EXPECT_EQ(JobInteger(job, "copies"), 2);
+}
+
+// In the window a silent server ends the wait with a box, and the busy cursor goes with it.
+TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {
+    Start();
+    const QByteArray stopped = qgetenv("STOPPED_CUPS_SERVER");
+    ASSERT_FALSE(stopped.isEmpty());
+    qputenv("PRINT_SERVER_WAIT", QByteArray::number(kWaitSeconds));
+    cupsSetServer(stopped.constData()); // libcups keeps the server it was told for the thread
+    QString message;
+    bool busyWhileShown = true;
+    WhenModalShows([&](QWidget& modal) {
+        busyWhileShown = QGuiApplication::overrideCursor() != nullptr;
+        message = static_cast<QMessageBox&>(modal).text();
+        static_cast<QDialog&>(modal).accept();
+    });
+    Action(ID_FILE_PRINT)->trigger();
+    cupsSetServer(nullptr);
+    qunsetenv("PRINT_SERVER_WAIT");
+    EXPECT_EQ(message, QString("The print server \"%1\" did not answer within %2 seconds.")
+                           .arg(QString::fromUtf8(stopped))
+                           .arg(kWaitSeconds));
+    EXPECT_FALSE(busyWhileShown);
+}
+
+} // namespace

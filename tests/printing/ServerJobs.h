@@ -1,0 +1,72 @@
+#pragma once
+// The private print server's jobs as the tests see them, asked through libcups, and its queues
+// changed with lpadmin.
+
+#include <cups/cups.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+struct ServerJob {
+    int id = 0;
+    QString title;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+};
+
+inline std::vector<ServerJob> JobsOn(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<ServerJob> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), jobs[i].state});
+    cupsFreeJobs(count, jobs);
+    return result;
+}
+
+inline int NewestJob(const QString& queue) {
+    int newest = 0;
+    for (const ServerJob& job : JobsOn(queue))
+        newest = std::max(newest, job.id);
+    return newest;
+}
+
+inline bool Lpadmin(const QStringList& arguments) {
+    QProcess lpadmin;
+    lpadmin.start("lpadmin", arguments);
+    return lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0;
+}
+
+// An integer attribute of a job (such as "copies"); 0 when the job or attribute is not there.
+inline int JobInteger(int job, const char* name) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 "ipp://localhost/");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_INTEGER);
+    const int value = attribute ? ippGetInteger(attribute, 0) : 0;
+    ippDelete(response);
+    return value;
+}
+
+// The page size pdfinfo reads from the document the server keeps of a job, such as
+// "612 x 792 pts (letter)"; empty when there is none.
+inline QString SpooledPageSize(int job) {
+    const QString file = QString("%1/d%2-001")
+                             .arg(qEnvironmentVariable("CUPS_REQUEST_ROOT"))
+                             .arg(job, 5, 10, QChar('0'));
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {file});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return {};
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("Page size:"))
+            return line.mid(10).trimmed();
+    }
+    return {};
+}
