@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 # dpkg-shlibdeps (from dpkg-dev) names the Debian packages of the libraries the binaries link,
 # Qt's among them, with their versions; without it the Qt libraries are named here. Debian's
-# libqt6gui6 carries the X11 platform plugin, so no plugin package is needed.
+# libqt6gui6 carries the X11 platform plugin; the Wayland one is recommended below.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -27,8 +27,9 @@ else()
         "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6printsupport6")
 endif()
 # Debian's translations of Qt turn the standard dialogs (Open, Save As, Print) into the user's
-# language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-translations-l10n")
+# language; Qt's Wayland plugin runs the programs natively in a Wayland session (without it they
+# need an X display, Xwayland's included).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-translations-l10n, qt6-wayland")
 
 # Installing with DESTDIR under the package's own prefix lets the install rules that write the
 # prefix into files (Tessara's menu entry and manual page) name /usr, not the staging folder.

@@ -1,7 +1,11 @@
 # Installs the Debian packages that a command needs. Sourced by ./run and ./test.
 
 # Packages every build needs.
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev libcups2-dev fonts-dejavu-core)
+# libwayland-dev and libxkbcommon-dev read the lock keys on Wayland; before Qt 6.5 Qt's Wayland
+# connection is reached through its platform headers (qt6-base-private-dev). qt6-tools-dev and
+# qt6-l10n-tools make the translations (lupdate, lrelease).
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libx11-dev libcups2-dev fonts-dejavu-core
+    libwayland-dev libxkbcommon-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools)
 
 # Installs what is missing from the packages named; when not root, prints the line to run and stops.
 ensure_packages() {

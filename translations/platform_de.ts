@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>(WAYLAND_DISPLAY is empty)</source>
+        <translation>(WAYLAND_DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display %s</source>
+        <translation>keine Verbindung zur X-Anzeige %s</translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>(DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot use the Wayland display %s: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
+        <translation>die Wayland-Anzeige %s ist nicht nutzbar: Qts Wayland-Plattform-Plugin (Debian-Paket qt6-wayland) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display %s</source>
+        <translation>keine Verbindung zur Wayland-Anzeige %s</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%s&quot;</source>
+        <translation>Qt hat kein Plattform-Plugin „%s“</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM names no platform</source>
+        <translation>QT_QPA_PLATFORM nennt keine Plattform</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>No program is reading from this pipe</source>
@@ -166,14 +197,6 @@
         <translation>--screenshot braucht einen Aufruf, der ein Fenster zeigt</translation>
     </message>
     <message>
-        <source>no display (DISPLAY is not set); run it on a desktop, or render the window to a picture with: %1 --screenshot FILE.png</source>
-        <translation>keine Anzeige (DISPLAY ist nicht gesetzt); auf einem Desktop starten oder das Fenster in ein Bild zeichnen mit: %1 --screenshot DATEI.png</translation>
-    </message>
-    <message>
-        <source>cannot connect to the X display %1</source>
-        <translation>keine Verbindung zur X-Anzeige %1</translation>
-    </message>
-    <message>
         <source>[FILE | -p FILE |
     -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |
     -Automation | -dde]
@@ -202,6 +225,10 @@
   antwortet, wird auf der Standardfehlerausgabe gemeldet, und der
   Rückgabewert ist 1.
   -Register und -Unregister zeigen ebenfalls kein Fenster.</translation>
+    </message>
+    <message>
+        <source>no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or render the window to a picture with: %1 --screenshot FILE.png</source>
+        <translation>keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); auf einem Desktop starten oder das Fenster in ein Bild zeichnen mit: %1 --screenshot DATEI.png</translation>
     </message>
 </context>
 </TS>

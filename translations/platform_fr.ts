@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>(WAYLAND_DISPLAY is empty)</source>
+        <translation>(WAYLAND_DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display %s</source>
+        <translation>impossible de se connecter à l&apos;écran X %s</translation>
+    </message>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>(DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot use the Wayland display %s: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
+        <translation>impossible d&apos;utiliser l&apos;écran Wayland %s&#xa0;: le greffon de plate-forme Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display %s</source>
+        <translation>impossible de se connecter à l&apos;écran Wayland %s</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%s&quot;</source>
+        <translation>Qt n&apos;a pas de greffon de plate-forme «&#xa0;%s&#xa0;»</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM names no platform</source>
+        <translation>QT_QPA_PLATFORM ne nomme aucune plate-forme</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>No program is reading from this pipe</source>
@@ -166,14 +197,6 @@
         <translation>--screenshot demande une exécution qui affiche une fenêtre</translation>
     </message>
     <message>
-        <source>no display (DISPLAY is not set); run it on a desktop, or render the window to a picture with: %1 --screenshot FILE.png</source>
-        <translation>pas d&apos;écran (DISPLAY n&apos;est pas défini)&#xa0;; lancez-le sur un bureau, ou dessinez la fenêtre dans une image avec&#xa0;: %1 --screenshot FICHIER.png</translation>
-    </message>
-    <message>
-        <source>cannot connect to the X display %1</source>
-        <translation>impossible de se connecter à l&apos;écran X %1</translation>
-    </message>
-    <message>
         <source>[FILE | -p FILE |
     -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |
     -Automation | -dde]
@@ -201,6 +224,10 @@
   ou un serveur d&apos;impression qui ne répond pas dans les 30 secondes, est
   signalé sur la sortie d&apos;erreur standard, et le code de sortie est 1.
   -Register et -Unregister n&apos;affichent pas de fenêtre non plus.</translation>
+    </message>
+    <message>
+        <source>no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a desktop, or render the window to a picture with: %1 --screenshot FILE.png</source>
+        <translation>pas d&apos;écran (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; lancez-le sur un bureau, ou dessinez la fenêtre dans une image avec&#xa0;: %1 --screenshot FICHIER.png</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // translations, and the application object's start, loop and end.
 
 #include "app/CWinApp.h"
+#include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
 #include "object/QtText.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,7 +82,8 @@ bool HasDisplay() {
         if (value && *value)
             return true;
     }
-    return false;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return session && std::string_view(session) == "wayland";
 }
 
 // The usage, in the user's language: the texts are the layer's and the program's.
@@ -151,18 +154,20 @@ int AfxWinMain(int argc, char** argv) {
     } else if (!HasDisplay()) {
         EarlyLanguage language(*app, argv);
         Complain(*app,
-                 QT_TRANSLATE_NOOP("Usage", "no display (DISPLAY is not set); run it on a desktop, "
-                                            "or render the window to a picture with: "
-                                            "%1 --screenshot FILE.png"),
+                 QT_TRANSLATE_NOOP("Usage", "no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                            "set); run it on a desktop, or render the window to "
+                                            "a picture with: %1 --screenshot FILE.png"),
                  ToQString(app->m_pszExeName));
         return EXIT_FAILURE;
     }
-    if (const std::optional<std::string> display = UnreachableDisplay()) {
+    if (const std::optional<std::vector<DisplayProblem>> problems =
+            ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
         EarlyLanguage language(*app, argv);
-        Complain(*app, QT_TRANSLATE_NOOP("Usage", "cannot connect to the X display %1"),
-                 QString::fromStdString(*display));
+        std::fprintf(stderr, "%s: %s\n", app->m_pszExeName.str().c_str(),
+                     DisplayProblemsText(*problems).c_str());
         return EXIT_FAILURE;
     }
+    NameWindowsAfterDesktopFile(app->m_pszExeName.str());
 
     // Qt sees only the program name: every other argument belongs to the program.
     int qtArgc = 1;

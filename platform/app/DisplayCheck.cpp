@@ -1,45 +1,154 @@
 #include "app/DisplayCheck.h"
 
-#include <X11/Xlib.h>
+#include "app/PlatformOrder.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+
+#include <wayland-client-core.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <vector>
+
+// Xlib's macros (None, Bool, Status, ...) clash with Qt's names: it comes last.
+#include <X11/Xlib.h>
 
 namespace {
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+std::string Format(const char* format, const std::string& value) {
+    const int size = std::snprintf(nullptr, 0, format, value.c_str());
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, value.c_str());
+    text.pop_back();
+    return text;
 }
 
-// Qt reads QT_QPA_PLATFORM as platforms to try in order, separated by ';', each with options
-// after ':'.
-std::string_view FirstChoice(std::string_view platforms) {
-    platforms = platforms.substr(0, platforms.find(';'));
-    return platforms.substr(0, platforms.find(':'));
+std::optional<DisplayProblem> Problem(const char* format, const std::string& value) {
+    return DisplayProblem{format, value};
 }
 
-// The platform Qt will start, without options: the first choice of QT_QPA_PLATFORM, else what
-// it picks for the session (wayland in a Wayland session, xcb otherwise). Qt is never given the
-// program's arguments, so no -platform argument can change it.
-std::string QtPlatformName() {
-    const std::string chosen = Variable("QT_QPA_PLATFORM");
-    if (!chosen.empty())
-        return std::string(FirstChoice(chosen));
-    return Variable("XDG_SESSION_TYPE") == "wayland" ? "wayland" : "xcb";
+bool XDisplayAnswers(const std::optional<std::string>& name) {
+    ::Display* display = XOpenDisplay(name ? name->c_str() : nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+// The socket libwayland connects to: WAYLAND_DISPLAY, a name in XDG_RUNTIME_DIR or an absolute
+// path, or wayland-0 when it is not set.
+std::string WaylandDisplayName() {
+    const std::optional<std::string> name = ProcessVariable("WAYLAND_DISPLAY");
+    if (!name)
+        return "wayland-0";
+    return name->empty() ? QT_TRANSLATE_NOOP("DisplayCheck", "(WAYLAND_DISPLAY is empty)") : *name;
+}
+
+bool WaylandDisplayAnswers() {
+    // A socket handed over by the compositor can be used once only: it is Qt's.
+    if (ProcessVariable("WAYLAND_SOCKET"))
+        return true;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    wl_display_disconnect(display);
+    return true;
+}
+
+std::vector<QString> PlatformPluginFolders() {
+    std::vector<QString> folders;
+    if (const std::optional<std::string> path = ProcessVariable("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders.push_back(QString::fromStdString(*path));
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders.push_back(path + QStringLiteral("/platforms"));
+    return folders;
+}
+
+// Whether a platform plugin answers to name, read from the plugins' metadata without loading
+// them, as Qt's plugin factory finds them.
+bool HasPlatformPlugin(const std::string& name) {
+    const QString key = QString::fromStdString(name);
+    for (const QString& folder : PlatformPluginFolders()) {
+        for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+            const QJsonObject data =
+                QPluginLoader(folder + u'/' + file).metaData().value("MetaData").toObject();
+            for (const QJsonValue& pluginKey : data.value("Keys").toArray()) {
+                if (pluginKey.toString().compare(key, Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Why Qt could not start on entry, or none when it can.
+std::optional<DisplayProblem> WhyNotUsable(const std::string& entry) {
+    const std::string name = PluginName(entry);
+    if (name == "xcb") {
+        const std::optional<std::string> display = ProcessVariable("DISPLAY");
+        if (XDisplayAnswers(display))
+            return std::nullopt;
+        return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the X display %s"),
+                       display && !display->empty()
+                           ? *display
+                           : QT_TRANSLATE_NOOP("DisplayCheck", "(DISPLAY is not set)"));
+    }
+    if (name.starts_with("wayland")) {
+        if (!HasPlatformPlugin(name))
+            return Problem(
+                QT_TRANSLATE_NOOP("DisplayCheck",
+                                  "cannot use the Wayland display %s: Qt's Wayland platform "
+                                  "plugin (Debian package qt6-wayland) is not installed"),
+                WaylandDisplayName());
+        if (WaylandDisplayAnswers())
+            return std::nullopt;
+        return Problem(
+            QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the Wayland display %s"),
+            WaylandDisplayName());
+    }
+    // Qt's own library carries these.
+    if (name == "offscreen" || name == "minimal" || HasPlatformPlugin(name))
+        return std::nullopt;
+    return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "Qt has no platform plugin \"%s\""), name);
 }
 
 } // namespace
 
-std::optional<std::string> UnreachableDisplay() {
-    const std::string chosen = Variable("QT_QPA_PLATFORM");
-    if (QtPlatformName() != "xcb" || chosen.find(';') != std::string::npos)
-        return std::nullopt;
-    const std::string name = Variable("DISPLAY");
-    Display* display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
-    if (display) {
-        XCloseDisplay(display);
+std::optional<std::vector<DisplayProblem>> ChooseDisplay(bool needsDisplay) {
+    std::vector<DisplayProblem> failures;
+    for (const std::string& entry : QtPlatformOrder(ProcessVariable)) {
+        const std::optional<DisplayProblem> failure = WhyNotUsable(entry);
+        if (!failure) {
+            setenv("QT_QPA_PLATFORM", entry.c_str(), 1);
+            return std::nullopt;
+        }
+        if (std::ranges::find(failures, *failure) == failures.end())
+            failures.push_back(*failure);
+    }
+    if (!needsDisplay) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return std::nullopt;
     }
-    return name.empty() ? "(DISPLAY is not set)" : name;
+    if (failures.empty())
+        failures.push_back(
+            {QT_TRANSLATE_NOOP("DisplayCheck", "QT_QPA_PLATFORM names no platform"), ""});
+    return failures;
+}
+
+std::string DisplayProblemsText(const std::vector<DisplayProblem>& problems) {
+    std::string text;
+    for (const DisplayProblem& problem : problems) {
+        // A display's name stays as it is; what stands in for a missing one is translated.
+        const QByteArray format =
+            QCoreApplication::translate("DisplayCheck", problem.format).toUtf8();
+        const std::string value =
+            QCoreApplication::translate("DisplayCheck", problem.value.c_str()).toStdString();
+        text += (text.empty() ? "" : "; ") + Format(format.constData(), value);
+    }
+    return text;
 }

@@ -4,6 +4,7 @@
 #include "window/BarAccessible.h"
 #include "window/CFrameWnd.h"
 #include "window/PixelArtIcon.h"
+#include "window/ToolBarWidget.h"
 #include "window/ToolButtonAccessible.h"
 #include "window/WindowBinding.h"
 
@@ -16,11 +17,6 @@
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace {
-
-class ToolBarWidget : public QToolBar, public WindowBinding {
-public:
-    ToolBarWidget(CWnd* owner, QWidget* parent) : QToolBar(parent), WindowBinding(owner) {}
-};
 
 Qt::ToolBarArea AreaOf(DWORD style) {
     if (style & CBRS_ALIGN_BOTTOM)
@@ -64,7 +60,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
         return FALSE;
     InstallToolButtonAccessible();
     InstallBarAccessible();
-    auto* bar = new ToolBarWidget(this, window);
+    auto* bar = new ToolBarWidget(this, window, AreaOf(style));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setWindowTitle(QCoreApplication::translate("ToolBar", "Toolbar"));
     bar->setMovable((style & CBRS_GRIPPER) != 0);

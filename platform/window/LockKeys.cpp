@@ -1,6 +1,7 @@
 #include "window/LockKeys.h"
 
 #include "object/AfxRes.h"
+#include "window/WaylandLockKeys.h"
 
 #include <QGuiApplication>
 
@@ -25,16 +26,18 @@ const char* IndicatorName(UINT indicatorId) {
 Display* XDisplay() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr; // null on the offscreen platform
+    return x11 ? x11->display() : nullptr; // null on the offscreen platform and Wayland
 }
 
 } // namespace
 
 bool AfxIsLockKeyOn(UINT indicatorId) {
-    Display* display = XDisplay();
     const char* name = IndicatorName(indicatorId);
-    if (!display || !name)
+    if (!name)
         return false;
+    Display* display = XDisplay();
+    if (!display)
+        return WaylandIndicatorOn(name);
     // Indicators are found by name: which bit each one has is the server's choice.
     const Atom atom = XInternAtom(display, name, True);
     Bool on = False;

@@ -1,7 +1,7 @@
 #pragma once
-// Whether Caps Lock, Num Lock or Scroll Lock is on, from the X server's keyboard indicators.
-// Qt has no call for it. Without an X server (the offscreen platform, Wayland) every lock
-// reads as off.
+// Whether Caps Lock, Num Lock or Scroll Lock is on, from the X server's keyboard indicators on
+// X11 and from the compositor's keyboard state on Wayland. Qt has no call for it. Elsewhere (the
+// offscreen platform) every lock reads as off.
 
 #include "object/AfxTypes.h"
 

@@ -53,6 +53,9 @@ check_desktop_entry() {
     [ -z "$report" ] || fail "desktop-file-validate has remarks on $file: $report"
     grep -Eq "^Exec=$program( |$)" "$file" || fail "$file does not start $program"
     grep -q "^Icon=$program$" "$file" || fail "$file does not name the icon $program"
+    # The program names its windows (WM_CLASS, Wayland's app_id) after this file.
+    grep -qx "StartupWMClass=$(basename "$file" .desktop)" "$file" ||
+        fail "$file does not match the windows by its own name"
 }
 
 check_icons() {
@@ -273,8 +276,10 @@ package)
         [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
             fail "the package does not depend on $library: $depends"
     done
-    [[ ", $(dpkg-deb -f "$deb" Recommends)," == *", qt6-translations-l10n,"* ]] ||
-        fail "the package does not recommend Qt's translations"
+    for recommended in qt6-translations-l10n qt6-wayland; do
+        [[ ", $(dpkg-deb -f "$deb" Recommends)," == *", $recommended,"* ]] ||
+            fail "the package does not recommend $recommended"
+    done
     check_lintian "$deb"
 
     dpkg-deb -x "$deb" "$scratch/root"

@@ -20,7 +20,8 @@ import time
 
 def run(program, cwd, *args, timeout=60, **variables):
     env = {key: value for key, value in os.environ.items()
-           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME")}
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                          "XDG_SESSION_TYPE")}
     env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
     env.update(variables)
     return subprocess.run([program, *args], cwd=cwd, env=env, capture_output=True, text=True,
@@ -122,6 +123,13 @@ def main():
             expect(result.returncode == 1 and
                    result.stderr == "tessara: cannot connect to the X display :87\n",
                    "an unreachable display should be named in one line", result)
+
+        result = run(program, examples, QT_QPA_PLATFORM="wayland",
+                     WAYLAND_DISPLAY="/nonexistent/wayland-5")
+        expect(result.returncode == 1 and
+               result.stderr == "tessara: cannot connect to the Wayland display "
+                                "/nonexistent/wayland-5\n",
+               "a missing compositor should be named in one line, not abort", result)
 
         result = run(program, examples)
         lines = result.stderr.strip().splitlines()

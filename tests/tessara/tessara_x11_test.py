@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tessara under a real X server: starts it on a private Xvfb in the examples folder, finds its
-window by title, checks its size, resizes it, closes it as a window manager would and expects
+window by title, checks its WM_CLASS and size, resizes it, closes it as a window manager would and expects
 the program to end with status 0.
 
 usage: tessara_x11_test.py PROGRAM EXAMPLES_DIR
@@ -43,6 +43,13 @@ def geometry(name, window):
     return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
+def wm_class(name, window):
+    connection = display.Display(name)
+    value = connection.create_resource_object("window", int(window)).get_wm_class()
+    connection.close()
+    return value
+
+
 def send_delete_window(name, window):
     connection = display.Display(name)
     target = connection.create_resource_object("window", int(window))
@@ -69,6 +76,9 @@ def main():
             try:
                 window = xdotool(name, "search", "--sync", "--onlyvisible", "--name",
                                  TITLE).split()[0]
+                # Desktops find the window's menu entry, with its icon, by WM_CLASS.
+                if wm_class(name, window) != ("example.c_seed_8128b35c.tessara", "Tessara"):
+                    sys.exit(f"WM_CLASS is {wm_class(name, window)}")
                 size = geometry(name, window)
                 if size != (800, 660):
                     sys.exit(f"window is {size[0]}x{size[1]}, not 800x660")
