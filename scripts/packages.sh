@@ -7,13 +7,49 @@
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libx11-dev libcups2-dev fonts-dejavu-core
     libwayland-dev libxkbcommon-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools)
 
+# Whether the package is installed.
+package_installed() {
+    [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+
+# Whether apt can install the package by that name: a real package with a version to install.
+# (Read whole: under pipefail, a grep that stops early would fail the pipe it reads.)
+package_offered() {
+    grep -Eq '^ +Candidate: [^(]' <<<"$(apt-cache policy "$1" 2>/dev/null)"
+}
+
+# Reads the archive's package lists once per command when root, so that what a release offers is
+# known on a fresh system too.
+update_package_lists() {
+    [ -n "${PACKAGE_LISTS_READ:-}" ] && return 0
+    [ "$(id -u)" -eq 0 ] || return 0
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    PACKAGE_LISTS_READ=1
+}
+
+# Prints the first of the packages named that is installed or that this release offers: Debian
+# releases rename packages (cups-pdf became printer-driver-cups-pdf) and carry different
+# versions of a tool (clang-14, clang-19), so a list names the alternatives, preferred first:
+#     pdf_printer=$(first_available printer-driver-cups-pdf cups-pdf)
+first_available() {
+    local package
+    for package in "$@"; do
+        package_installed "$package" && echo "$package" && return 0
+    done
+    package_offered "$1" || update_package_lists
+    for package in "$@"; do
+        package_offered "$package" && echo "$package" && return 0
+    done
+    echo "None of these Debian packages is available here: $*" >&2
+    return 1
+}
+
 # Installs what is missing from the packages named; when not root, prints the line to run and stops.
 ensure_packages() {
     local missing=()
     local package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
+        package_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
@@ -22,16 +58,16 @@ ensure_packages() {
         exit 1
     fi
     echo "Installing ${missing[*]} ..." >&2
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    update_package_lists
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 # Makes sure a locale exists, generating it when root (tests run under a comma-decimal locale).
 ensure_locale() {
     local name=$1 # e.g. de_DE.UTF-8
     local short=${name/UTF-8/utf8}
-    locale -a 2>/dev/null | grep -qx "$short" && return 0
+    grep -qx "$short" <<<"$(locale -a 2>/dev/null)" && return 0
     ensure_packages locales
     if [ "$(id -u)" -ne 0 ]; then
         echo "The locale $name is missing. Generate it with:" >&2

@@ -29,7 +29,8 @@ struct LaidOutText {
 
 // Laying a text out is most of what drawing it costs, and windows draw the same texts on every
 // paint, so the layouts of the texts drawn lately are kept, each for the font it was made for.
-const QStaticText& LaidOut(const QString& text, const QFont& font) {
+// A copy is handed out, which shares the layout: the cache may drop its entry at the next call.
+QStaticText LaidOut(const QString& text, const QFont& font) {
     static QCache<QString, LaidOutText> cache(4096);
     LaidOutText* entry = cache.object(text);
     if (!entry || entry->font != font) {
@@ -130,7 +131,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     QPainter* painter = GetPainter();
     if (!painter)
         return FALSE;
-    const QStaticText& laidOut = LaidOut(ToQString(text), painter->font());
+    const QStaticText laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
     const int width = qRound(laidOut.size().width());
     if (m_recording && !text.IsEmpty())

@@ -30,9 +30,11 @@ def children(node):
     return [child for child in node if child is not None]
 
 
+# Roles are compared as the numbers that screen readers act on: their names differ between
+# releases of the AT-SPI library (a push button is named "push button", later "button").
 def child(node, role, name=None):
     for candidate in children(node):
-        if candidate.getRoleName() == role and (name is None or candidate.name == name):
+        if candidate.getRole() == role and (name is None or candidate.name == name):
             return candidate
     return None
 
@@ -53,21 +55,22 @@ def mavrix():
 
 
 def check_window(app):
-    frame = wait_for("the main window", lambda: child(app, "frame", "Mavrix - Untitled"))
-    status = child(frame, "status bar")
+    frame = wait_for("the main window", lambda: child(app, pyatspi.ROLE_FRAME, "Mavrix - Untitled"))
+    status = child(frame, pyatspi.ROLE_STATUS_BAR)
     expect(status is not None, "no status bar")
     panes = [(pane.name, shown_text(pane)) for pane in children(status)
-             if pane.getRoleName() == "label"]
+             if pane.getRole() == pyatspi.ROLE_LABEL]
     expect(panes == [("Ready", "Ready"), ("CAP", ""), ("NUM", ""), ("SCRL", "")],
            f"the status bar's panes read {panes}")
 
-    file_menu = child(child(frame, "menu bar"), "menu item", "File")
+    file_menu = child(child(frame, pyatspi.ROLE_MENU_BAR), pyatspi.ROLE_MENU_ITEM, "File")
     new = children(children(file_menu)[0])[0]
     action = new.queryAction()
     expect((new.name, action.getKeyBinding(0)) == ("New", "Ctrl+N"),
            f"the first File item is {new.name!r} with shortcut {action.getKeyBinding(0)!r}")
-    toolbar = child(frame, "tool bar")
-    buttons = [button for button in children(toolbar) if button.getRoleName() == "push button"]
+    toolbar = child(frame, pyatspi.ROLE_TOOL_BAR)
+    buttons = [button for button in children(toolbar)
+               if button.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     names = [button.name for button in buttons]
     expect(names[:3] == ["New", "Open", "Save"], f"the toolbar's buttons are {names}")
     key = buttons[0].queryAction().getKeyBinding(0)
@@ -76,7 +79,7 @@ def check_window(app):
 
 def check_dialog(app):
     dialog = wait_for("the Gauss dialog",
-                      lambda: child(app, "dialog", "Mavrix: Gauss Elimination Method"))
+                      lambda: child(app, pyatspi.ROLE_DIALOG, "Mavrix: Gauss Elimination Method"))
     controls = children(dialog)
     names = [control.name for control in controls]
     boxes = [f"A row {row} column {column}" for row in (1, 2, 3) for column in (1, 2, 3)]
@@ -95,7 +98,7 @@ def check_dialog(app):
         return texts if texts == ["1.000000", "2.000000", "3.000000"] else None
 
     wait_for("the results 1.000000, 2.000000 and 3.000000", solution)
-    expect([by_name[name].getRoleName() for name in results] == ["label"] * 3,
+    expect([by_name[name].getRole() for name in results] == [pyatspi.ROLE_LABEL] * 3,
            "the results are not labels")
     by_name["OK"].queryAction().doAction(0)
 

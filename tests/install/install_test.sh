@@ -84,8 +84,8 @@ check_man_page() {
 }
 
 # Each program's AppStream metadata is named after its menu entry and valid, pedantically too.
-# The one remark left is appstreamcli's information that it does not know the top-level domain
-# "example" of the project's ids.
+# The remarks left are information only: that appstreamcli does not know the top-level domain
+# "example" of the project's ids, and, before AppStream 1.0, that it does not know <developer>.
 check_metainfo() {
     local root=$1 program=$2 id=$APP_ID_PREFIX.$2 file report
     file=$root/share/metainfo/$id.metainfo.xml
@@ -194,7 +194,13 @@ check_hardening() {
     local report
     command -v hardening-check >/dev/null ||
         skip "hardening-check is missing: install the Debian package devscripts"
-    report=$(hardening-check --nocfprotection "$1") || fail "hardening-check: $report"
+    local options=(--nocfprotection)
+    # Branch protection is arm64's; newer hardening-check asks for it on every architecture.
+    if [ "$(dpkg --print-architecture)" != arm64 ] &&
+        grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then
+        options+=(--nobranchprotection)
+    fi
+    report=$(hardening-check "${options[@]}" "$1") || fail "hardening-check: $report"
     objdump -d --no-show-raw-insn "$1" | grep -c endbr64 >/dev/null ||
         fail "$1 is not built with -fcf-protection"
 }
@@ -272,8 +278,9 @@ package)
     [ "$(dpkg-deb -f "$deb" Package)" = mavrix-tessara ] || fail "wrong package name"
     [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.1 ] || fail "wrong package version"
     depends=$(dpkg-deb -f "$deb" Depends)
+    # Releases since Debian 13 name the Qt core library for its 64-bit time_t: libqt6core6t64.
     for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-        [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
+        [[ ", $depends," =~ ,\ $library(t64)?[\ ,] ]] ||
             fail "the package does not depend on $library: $depends"
     done
     for recommended in qt6-translations-l10n qt6-wayland; do
