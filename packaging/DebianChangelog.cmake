@@ -1,8 +1,20 @@
-# cmake -DCHANGELOG=CHANGELOG.md -DOUTPUT=changelog.gz -DPACKAGE=NAME -DVERSION=V
-#       -DMAINTAINER="Name <address>" -P DebianChangelog.cmake
-# Writes the Debian changelog of the package, compressed with gzip -9n, from the project's
-# CHANGELOG.md: each "## VERSION (YYYY-MM-DD)" heading starts an entry, a list item "- " becomes
-# "  * " and its indented lines follow it. The newest version must be the one being packaged.
+# cmake [-DCHECK=ON] -P packaging/DebianChangelog.cmake
+# Writes debian/changelog from the project's CHANGELOG.md, or with CHECK=ON fails when
+# debian/changelog is not what CHANGELOG.md makes, so the two never disagree: each
+# "## VERSION (YYYY-MM-DD)" heading starts an entry, a list item "- " becomes "  * " and its
+# indented lines follow it. The package's name and maintainer come from debian/control.
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(CHANGELOG "${root}/CHANGELOG.md")
+set(OUTPUT "${root}/debian/changelog")
+
+file(STRINGS "${root}/debian/control" control_lines REGEX "^(Source|Maintainer): ")
+foreach(line IN LISTS control_lines)
+    if(line MATCHES "^Source: (.+)$")
+        set(PACKAGE "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^Maintainer: (.+)$")
+        set(MAINTAINER "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
 
 # The RFC 5322 date Debian's changelog trailers carry, for midnight UTC of YYYY-MM-DD.
 function(debian_date iso out)
@@ -38,12 +50,8 @@ endfunction()
 file(STRINGS "${CHANGELOG}" lines)
 set(text "")
 set(trailer "")
-set(newest "")
 foreach(line IN LISTS lines)
     if(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)$")
-        if(NOT newest)
-            set(newest ${CMAKE_MATCH_1})
-        endif()
         set(version ${CMAKE_MATCH_1})
         string(APPEND text "${trailer}")
         if(trailer)
@@ -63,15 +71,12 @@ foreach(line IN LISTS lines)
 endforeach()
 string(APPEND text "${trailer}")
 
-if(NOT newest STREQUAL VERSION)
-    message(FATAL_ERROR "${CHANGELOG} starts with version '${newest}', not with ${VERSION}, "
-                        "the version being built: add what ${VERSION} brings to it")
+if(NOT CHECK)
+    file(WRITE "${OUTPUT}" "${text}")
+    return()
 endif()
-
-get_filename_component(folder "${OUTPUT}" DIRECTORY)
-set(plain "${folder}/changelog.Debian")
-file(WRITE "${plain}" "${text}")
-execute_process(COMMAND gzip -9n -c "${plain}" OUTPUT_FILE "${OUTPUT}" RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "gzip could not compress ${plain}")
+file(READ "${OUTPUT}" committed)
+if(NOT committed STREQUAL text)
+    message(FATAL_ERROR "debian/changelog says otherwise than CHANGELOG.md: make it anew with "
+                        "`cmake -P packaging/DebianChangelog.cmake` and commit both")
 endif()

@@ -140,28 +140,10 @@ private:
 
     static LockReader& Of(void* data) { return *static_cast<LockReader*>(data); }
 
-    static constexpr wl_registry_listener kRegistryListener = {
-        .global = [](void* data, wl_registry*, uint32_t name, const char* interface,
-                     uint32_t version) { Of(data).TakeGlobal(name, interface, version); },
-        .global_remove = [](void*, wl_registry*, uint32_t) {},
-    };
-    static constexpr wl_seat_listener kSeatListener = {
-        .capabilities = [](void* data, wl_seat*,
-                           uint32_t capabilities) { Of(data).TakeCapabilities(capabilities); },
-        .name = [](void*, wl_seat*, const char*) {},
-    };
-    static constexpr wl_keyboard_listener kKeyboardListener = {
-        .keymap = [](void* data, wl_keyboard*, uint32_t format, int32_t fd,
-                     uint32_t size) { Of(data).TakeKeymap(format, fd, size); },
-        .enter = [](void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {},
-        .leave = [](void*, wl_keyboard*, uint32_t, wl_surface*) {},
-        .key = [](void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {},
-        .modifiers =
-            [](void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
-               uint32_t locked,
-               uint32_t group) { Of(data).TakeModifiers(depressed, latched, locked, group); },
-        .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
-    };
+    // Defined after the class: their callbacks need it complete.
+    static const wl_registry_listener kRegistryListener;
+    static const wl_seat_listener kSeatListener;
+    static const wl_keyboard_listener kKeyboardListener;
 
     wl_registry* m_registry = nullptr;
     wl_seat* m_seat = nullptr;
@@ -169,6 +151,28 @@ private:
     std::unique_ptr<xkb_context, ContextFree> m_context;
     std::unique_ptr<xkb_keymap, KeymapFree> m_keymap;
     std::unique_ptr<xkb_state, StateFree> m_state;
+};
+
+const wl_registry_listener LockReader::kRegistryListener = {
+    .global = [](void* data, wl_registry*, uint32_t name, const char* interface,
+                 uint32_t version) { Of(data).TakeGlobal(name, interface, version); },
+    .global_remove = [](void*, wl_registry*, uint32_t) {},
+};
+const wl_seat_listener LockReader::kSeatListener = {
+    .capabilities = [](void* data, wl_seat*,
+                       uint32_t capabilities) { Of(data).TakeCapabilities(capabilities); },
+    .name = [](void*, wl_seat*, const char*) {},
+};
+const wl_keyboard_listener LockReader::kKeyboardListener = {
+    .keymap = [](void* data, wl_keyboard*, uint32_t format, int32_t fd,
+                 uint32_t size) { Of(data).TakeKeymap(format, fd, size); },
+    .enter = [](void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {},
+    .leave = [](void*, wl_keyboard*, uint32_t, wl_surface*) {},
+    .key = [](void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {},
+    .modifiers = [](void* data, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
+                    uint32_t locked,
+                    uint32_t group) { Of(data).TakeModifiers(depressed, latched, locked, group); },
+    .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
 };
 
 } // namespace

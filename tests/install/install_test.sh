@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# install_test.sh prefix|package BUILD SCRATCH
-#   prefix:  installs the build into a scratch prefix with `cmake --install`;
-#   package: makes the Debian packages with cpack from BUILD, an optimised build, checks their
-#            fields, runs lintian and hardening-check on them and unpacks the main one.
-# Either way it checks the installed files (programs, menu entries, AppStream metadata, icons,
-# manual pages, licence and changelog, Tessara's samples) and renders both programs' windows from
-# the installed binaries, which must draw the same pictures as the ones in the build tree
-# (MAVRIX_BUILT, TESSARA_BUILT, run from SOURCE_DIR's samples for Tessara).
+# install_test.sh MODE BUILD SCRATCH
+#   prefix:       installs the build BUILD into a scratch prefix with `cmake --install`;
+#   package:      checks the Debian packages that dpkg-buildpackage made in BUILD (see
+#                 build_package.sh): their fields, lintian on the .changes, mk-build-deps on the
+#                 build dependencies, hardening-check and the -dbgsym package, and unpacks the
+#                 main one;
+#   reproducible: builds the packages again from a copy of SOURCE_DIR in another folder, with
+#                 another umask, time zone and locale, and compares them with BUILD's byte for byte;
+#   autopkgtest:  installs BUILD's packages, verifies them with dpkg, runs the source's
+#                 autopkgtest against them (null runner), then purges them and checks that
+#                 nothing of them is left.
+# prefix and package check the installed files (programs, menu entries, AppStream metadata,
+# icons, manual pages, licence and changelog, Tessara's samples) and render both programs'
+# windows from the installed binaries, which must draw the same pictures as the ones in the
+# build tree (MAVRIX_BUILT, TESSARA_BUILT, run from SOURCE_DIR's samples for Tessara).
 set -euo pipefail
 mode=$1
 build=$2
@@ -102,19 +109,27 @@ check_metainfo() {
     fi
 }
 
-# The licence in Debian's machine-readable form and the changelog in Debian's format, made from
-# CHANGELOG.md, newest version first.
+# Installed from source, the licence and the changelog are the project's own files. In the
+# package, the licence is in Debian's machine-readable form and the changelog is debian/changelog,
+# which says what CHANGELOG.md says, newest version first.
 check_docs() {
     local doc=$1/$DOC_DIR version
+    if [ "$mode" = prefix ]; then
+        cmp -s "$SOURCE_DIR/LICENSE" "$doc/LICENSE" || fail "no licence in $doc"
+        cmp -s "$SOURCE_DIR/CHANGELOG.md" "$doc/CHANGELOG.md" || fail "no changelog in $doc"
+        return
+    fi
     grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
         "$doc/copyright" || fail "no machine-readable copyright file in $doc"
     grep -q '^License: Expat' "$doc/copyright" || fail "$doc/copyright does not name the licence"
+    [ "$(find "$doc" -type f | wc -l)" = 2 ] || fail "$doc holds more than copyright and changelog"
     check_gzip_n "$doc/changelog.gz"
-    version=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
-        fail "$doc/changelog.gz is not a Debian changelog"
+    gzip -dc "$doc/changelog.gz" | cmp -s - "$SOURCE_DIR/debian/changelog" ||
+        fail "$doc/changelog.gz is not debian/changelog"
+    version=$(dpkg-parsechangelog -l "$SOURCE_DIR/debian/changelog" -S Version)
     [ "$version" = 1.0.0.1 ] || fail "the changelog starts with version $version"
-    [ "$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$SOURCE_DIR/CHANGELOG.md" | head -n 1)" = "$version" ] ||
-        fail "the changelog is not the one of CHANGELOG.md"
+    (cd "$scratch" && cmake -DCHECK=ON -P "$SOURCE_DIR/packaging/DebianChangelog.cmake") ||
+        fail "debian/changelog is not made from CHANGELOG.md"
 }
 
 # The compiler's version notes are left out of what is installed.
@@ -170,19 +185,15 @@ check_tree() {
     done
 }
 
-# Lintian, pedantic and with its information tags, finds nothing but this information:
-# - package-contains-documentation-outside-usr-share-doc on the samples' README.md, which tells
-#   the formats of the cell files beside them: it goes with the samples when they are copied.
-# Lintian says on standard error that it runs as root, as it does in CI.
+# Lintian, pedantic and with its information tags and experimental ones, finds nothing in the
+# .changes (the packages and the .buildinfo): what it would say and we accept is overridden in
+# debian/ with its reason. Lintian says on standard error that it runs as root, as it does in CI.
 check_lintian() {
     local report
     command -v lintian >/dev/null || skip "lintian is missing: install the Debian package lintian"
     report=$(lintian --pedantic --display-info --display-experimental --fail-on none \
         --tag-display-limit 0 "$1" 2>"$scratch/lintian.log") ||
         fail "lintian could not check $1: $(cat "$scratch/lintian.log")"
-    local allowed='I: mavrix-tessara: package-contains-documentation-outside-usr-share-doc'
-    allowed+=' [usr/share/tessara/examples/README.md]'
-    report=$(grep -vxF "$allowed" <<<"$report" || true)
     [ -z "$report" ] || fail "lintian on $(basename "$1"):"$'\n'"$report"
 }
 
@@ -205,20 +216,69 @@ check_hardening() {
         fail "$1 is not built with -fcf-protection"
 }
 
-# The debug symbols are in PACKAGE-dbgsym, a .ddeb beside the package, under each stripped
-# binary's build id.
+# The debug symbols are in PACKAGE-dbgsym, under each stripped binary's build id, as plain
+# files that its md5sums lists by their installed paths.
 check_debug_symbols() {
-    local ddeb=${1/mavrix-tessara_/mavrix-tessara-dbgsym_}.ddeb symbols=$scratch/dbgsym program id
-    [ -f "$ddeb" ] || fail "no debug symbols package $(basename "$ddeb")"
-    [ "$(dpkg-deb -f "$ddeb" Depends)" = "mavrix-tessara (= 1.0.0.1)" ] ||
+    local dbgsym=$1 symbols=$scratch/dbgsym program id debug
+    [ "$(dpkg-deb -f "$dbgsym" Depends)" = "mavrix-tessara (= 1.0.0.1)" ] ||
         fail "the debug symbols are not for this package"
-    dpkg-deb -x "$ddeb" "$symbols"
+    dpkg-deb -x "$dbgsym" "$symbols"
+    dpkg-deb -e "$dbgsym" "$symbols/DEBIAN"
     for program in mavrix tessara; do
         ! readelf -S "$scratch/root/usr/bin/$program" | grep -q ' \.debug_info ' ||
             fail "$program is not stripped"
         id=$(readelf -n "$scratch/root/usr/bin/$program" | sed -n 's/^ *Build ID: //p')
-        readelf -S "$symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" |
-            grep -q ' \.debug_info ' || fail "no debug symbols for $program (build id $id)"
+        debug=usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+        readelf -S "$symbols/$debug" | grep -q ' \.debug_info ' ||
+            fail "no debug symbols for $program (build id $id)"
+        [ "$(stat -c %a "$symbols/$debug")" = 644 ] || fail "$debug is not mode 644"
+        grep -qE "^[0-9a-f]{32}  $debug\$" "$symbols/DEBIAN/md5sums" ||
+            fail "the debug symbols' md5sums does not list $debug"
+    done
+}
+
+# The newest version in CHANGELOG.md and debian/changelog agree, and the build's check finds
+# either one changed alone: a copy of both, one case a line.
+check_changelog_agreement() {
+    local case_dir=$scratch/changelog edit file outcome
+    while IFS='|' read -r file edit outcome; do
+        rm -rf "$case_dir"
+        mkdir -p "$case_dir/packaging" "$case_dir/debian"
+        cp "$SOURCE_DIR/CHANGELOG.md" "$case_dir/"
+        cp "$SOURCE_DIR/debian/changelog" "$SOURCE_DIR/debian/control" "$case_dir/debian/"
+        cp "$SOURCE_DIR/packaging/DebianChangelog.cmake" "$case_dir/packaging/"
+        [ -z "$file" ] || sed -i "$edit" "$case_dir/$file"
+        if cmake -DCHECK=ON -P "$case_dir/packaging/DebianChangelog.cmake" >/dev/null 2>&1; then
+            [ "$outcome" = agree ] || fail "the check misses '$edit' on $file"
+        else
+            [ "$outcome" = differ ] || fail "the check fails on unchanged changelogs"
+        fi
+    done <<'CASES'
+||agree
+CHANGELOG.md|0,/^- /s/^- /- Tessara: /|differ
+CHANGELOG.md|s/^## 1.0.0.1 (2026-12-15)/## 1.0.0.1 (2026-12-16)/|differ
+debian/changelog|1s/unstable/experimental/|differ
+debian/changelog|$s/$/ /|differ
+CASES
+}
+
+# mk-build-deps makes the package of the build dependencies from debian/control, as one would
+# install them with.
+check_build_dependencies() {
+    local depends
+    if ! command -v mk-build-deps >/dev/null || ! command -v equivs-build >/dev/null; then
+        skip "mk-build-deps is missing: install the Debian packages devscripts and equivs"
+    fi
+    (cd "$scratch" && mk-build-deps "$SOURCE_DIR/debian/control") >"$scratch/mk-build-deps.log" 2>&1 ||
+        fail "mk-build-deps: $(tail -n 20 "$scratch/mk-build-deps.log")"
+    depends=$(dpkg-deb -f "$scratch"/mavrix-tessara-build-deps_1.0.0.1_all.deb Depends)
+    # What ./run and ./test install to build, less the compiler that build-essential brings and
+    # the font only the tests draw with.
+    source "$SOURCE_DIR/scripts/packages.sh"
+    for package in debhelper-compat "${BUILD_PACKAGES[@]}"; do
+        case $package in g++ | make | fonts-dejavu-core) continue ;; esac
+        [[ ", $depends," == *", $package"[\ ,]* ]] ||
+            fail "the build dependencies miss $package: $depends"
     done
 }
 
@@ -255,6 +315,67 @@ check_screenshots() {
     done
 }
 
+# The packages and the .changes that dpkg-buildpackage made in FOLDER: deb, dbgsym, changes.
+find_packages() {
+    local folder=$1 architecture
+    [ -n "$folder" ] && [ -d "$folder" ] ||
+        skip "no Debian packages to test: configure the tests with -DPACKAGE_BUILD_DIR=FOLDER," \
+            "a folder where tests/install/build_package.sh built them (./test makes build/package)"
+    architecture=$(dpkg --print-architecture)
+    deb=$folder/mavrix-tessara_1.0.0.1_$architecture.deb
+    dbgsym=$folder/mavrix-tessara-dbgsym_1.0.0.1_$architecture.deb
+    changes=$folder/mavrix-tessara_1.0.0.1_$architecture.changes
+    for file in "$deb" "$dbgsym" "$changes" "${changes%.changes}.buildinfo"; do
+        [ -f "$file" ] || fail "dpkg-buildpackage made no $(basename "$file") in $folder"
+    done
+}
+
+# Which of a package's members differ, and which of its files when the data differs.
+describe_difference() {
+    local one=$scratch/one two=$scratch/two
+    rm -rf "$one" "$two"
+    mkdir -p "$one" "$two"
+    dpkg-deb -R "$1" "$one"
+    dpkg-deb -R "$2" "$two"
+    diff -rq "$one" "$two" | head -n 20
+    diff <(dpkg-deb -c "$1") <(dpkg-deb -c "$2") | head -n 20
+}
+
+# dpkg --verify checks every installed file against the packages' md5sums, and notices a byte
+# added to a debug symbols file.
+check_verification() {
+    local report debug
+    report=$(dpkg --verify mavrix-tessara mavrix-tessara-dbgsym 2>&1) || true
+    [ -z "$report" ] || fail "dpkg --verify: $report"
+    debug=$(dpkg -L mavrix-tessara-dbgsym | grep -m 1 '\.debug$')
+    cp -p "$debug" "$scratch/saved.debug"
+    printf x >>"$debug"
+    report=$(dpkg --verify mavrix-tessara-dbgsym 2>&1) || true
+    cp -p "$scratch/saved.debug" "$debug"
+    grep -qE "^..5.* $debug\$" <<<"$report" || fail "dpkg --verify misses a changed $debug: $report"
+}
+
+purge_packages() {
+    dpkg --purge mavrix-tessara-dbgsym mavrix-tessara >>"$scratch/dpkg.log" 2>&1
+}
+
+# Removed, then purged, the packages leave none of their files and no record behind.
+check_purge() {
+    local files=$scratch/files path
+    dpkg -L mavrix-tessara mavrix-tessara-dbgsym >"$files"
+    dpkg -r mavrix-tessara-dbgsym mavrix-tessara >>"$scratch/dpkg.log" 2>&1 ||
+        fail "dpkg -r: $(cat "$scratch/dpkg.log")"
+    purge_packages || fail "dpkg --purge: $(cat "$scratch/dpkg.log")"
+    while read -r path; do
+        # Folders that other packages share stay; the programs' own go.
+        [ -d "$path" ] && [ ! -L "$path" ] && [[ "$path" != *mavrix* && "$path" != *tessara* ]] &&
+            continue
+        [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after purging"
+    done <"$files"
+    ! dpkg-query -W mavrix-tessara mavrix-tessara-dbgsym >/dev/null 2>&1 ||
+        fail "dpkg still knows the packages after purging"
+}
+
 case "$mode" in
 prefix)
     cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log"
@@ -262,24 +383,12 @@ prefix)
     check_screenshots "$scratch/prefix" "$scratch/prefix"
     ;;
 package)
-    [ -f "$build/CPackConfig.cmake" ] ||
-        skip "no optimised build to package: configure the tests with -DPACKAGE_BUILD_DIR=FOLDER" \
-            "of a RelWithDebInfo build (./test makes build/release)"
-    grep -Eq '^CMAKE_BUILD_TYPE:[A-Z]*=(Release|RelWithDebInfo|MinSizeRel)$' \
-        "$build/CMakeCache.txt" ||
-        fail "$build is not an optimised build, which alone is hardened"
-    cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
-        fail "cpack: $(tail -n 20 "$scratch/cpack.log")"
-    debs=("$scratch"/package/*.deb)
-    [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages"
-    deb=${debs[0]}
-    [ "$(basename "$deb")" = mavrix-tessara_1.0.0.1_amd64.deb ] ||
-        [ "$(dpkg --print-architecture)" != amd64 ] || fail "package named $(basename "$deb")"
+    find_packages "$build"
     [ "$(dpkg-deb -f "$deb" Package)" = mavrix-tessara ] || fail "wrong package name"
     [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.1 ] || fail "wrong package version"
     depends=$(dpkg-deb -f "$deb" Depends)
-    # Releases since Debian 13 name the Qt core library for its 64-bit time_t: libqt6core6t64.
-    for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+    # Releases since Debian 13 name the Qt libraries for their 64-bit time_t: libqt6core6t64.
+    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
         [[ ", $depends," =~ ,\ $library(t64)?[\ ,] ]] ||
             fail "the package does not depend on $library: $depends"
     done
@@ -287,7 +396,9 @@ package)
         [[ ", $(dpkg-deb -f "$deb" Recommends)," == *", $recommended,"* ]] ||
             fail "the package does not recommend $recommended"
     done
-    check_lintian "$deb"
+    check_lintian "$changes"
+    check_changelog_agreement
+    check_build_dependencies
 
     dpkg-deb -x "$deb" "$scratch/root"
     [ "$(ls "$scratch/root")" = usr ] || fail "the package installs outside /usr"
@@ -295,8 +406,45 @@ package)
     for program in mavrix tessara; do
         check_hardening "$scratch/root/usr/bin/$program"
     done
-    check_debug_symbols "${deb%.deb}"
+    check_debug_symbols "$dbgsym"
     check_screenshots "$scratch/root/usr" /usr
+    ;;
+reproducible)
+    find_packages "$build"
+    # Another folder, of another length, another umask, time zone and locale, a few minutes later.
+    (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+        "$SOURCE_DIR/tests/install/build_package.sh" "$SOURCE_DIR" "$scratch/a/second/build") ||
+        fail "the second build failed"
+    for package in "$deb" "$dbgsym"; do
+        again=$scratch/a/second/build/$(basename "$package")
+        [ -f "$again" ] || fail "the second build made no $(basename "$package")"
+        cmp -s "$package" "$again" || fail "$(basename "$package") differs between two builds:" \
+            "$(describe_difference "$package" "$again")"
+    done
+    ;;
+autopkgtest)
+    find_packages "$build"
+    [ "$(id -u)" = 0 ] || skip "installing the packages needs root"
+    command -v autopkgtest >/dev/null ||
+        skip "autopkgtest is missing: install the Debian package autopkgtest"
+    ! dpkg-query -W -f '${Status}' mavrix-tessara 2>/dev/null | grep -q ' installed$' ||
+        skip "mavrix-tessara is installed already, and the test would take it away"
+    trap purge_packages EXIT
+    dpkg -i "$deb" "$dbgsym" >"$scratch/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$scratch/dpkg.log")"
+    check_verification
+    # The tests have debian/ alone, so none of them can lean on a build tree.
+    mkdir -p "$scratch/source"
+    cp -r "$SOURCE_DIR/debian" "$scratch/source/"
+    autopkgtest --output-dir "$scratch/autopkgtest" "$deb" "$dbgsym" "$scratch/source" -- null \
+        >"$scratch/autopkgtest.log" 2>&1 ||
+        fail "autopkgtest: $(cat "$scratch/autopkgtest.log")"
+    # Every test that debian/tests/control names passed, and none was skipped.
+    for test_name in $(sed -n 's/^Tests: //p' "$SOURCE_DIR/debian/tests/control"); do
+        grep -qE "^$test_name +PASS$" "$scratch/autopkgtest/summary" ||
+            fail "autopkgtest did not pass $test_name: $(cat "$scratch/autopkgtest/summary")"
+    done
+    check_purge
+    trap - EXIT
     ;;
 *)
     fail "unknown mode $mode"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# build_package.sh SOURCE OUT: builds the Debian packages of SOURCE's files (those git tracks,
+# and new ones it does not ignore) with dpkg-buildpackage in a copy under OUT, its files dated
+# now; the packages, the .buildinfo, the .changes and build.log, the build's log, land in OUT.
+# ccache stays out of it, so that a second build really compiles again.
+set -euo pipefail
+source=$(readlink -f "$1")
+out=$2
+rm -rf "$out"
+mkdir -p "$out/mavrix-tessara"
+out=$(readlink -f "$out")
+git -C "$source" ls-files -z --cached --others --exclude-standard |
+    (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    tar -C "$source" --null -T - -cf - | tar -C "$out/mavrix-tessara" -xmf -
+cd "$out/mavrix-tessara"
+echo "Building the Debian packages in $out (log: $out/build.log)"
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+if ! CCACHE_DISABLE=1 dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$out/build.log" 2>&1; then
+    tail -n 40 "$out/build.log" >&2
+    echo "dpkg-buildpackage failed: the whole log is $out/build.log" >&2
+    exit 1
+fi
