@@ -47,6 +47,7 @@ void ShowBox(QWidget* window, const QString& text) {
                                 QCoreApplication::translate("CellFiles", "Tessara: cell files"),
                                 text, QMessageBox::Ok, window);
     box->setObjectName(kCellFileProblemsName);
+    box->setTextFormat(Qt::PlainText); // what the files hold is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

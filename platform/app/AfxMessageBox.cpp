@@ -2,6 +2,7 @@
 
 #include "app/CWinApp.h"
 #include "object/AfxTranslate.h"
+#include "object/OutsideText.h"
 #include "object/QtText.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
@@ -9,8 +10,8 @@
 
 #include <QMessageBox>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,38 +28,90 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
-void WriteLine(const CWinApp& app, LPCTSTR text) {
-    const QString line = ToQString(text).replace('\n', ' ');
-    std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+// Each line of the program's own text made visible; the line breaks stay.
+std::string VisibleLines(std::string_view text) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out += AfxVisibleText(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
+
+std::string SpacedLines(std::string text) {
+    for (char& c : text) {
+        if (c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
+void WriteLine(const CWinApp& app, const AfxMessage& message) {
+    AfxWriteErrorLine(app.m_pszExeName.str() + ": " + message.Line().str());
 }
 
 } // namespace
 
-int AfxMessageBox(LPCTSTR text, UINT type) {
+AfxMessage::AfxMessage(LPCTSTR text)
+    : m_boxText(VisibleLines(text ? text : "")), m_line(SpacedLines(text ? text : "")) {}
+
+AfxMessage::AfxMessage(LPCTSTR format, std::initializer_list<std::string_view> outside) {
+    std::string box, line;
+    const std::string_view* next = outside.begin();
+    for (const char* at = format ? format : ""; *at; ++at) {
+        if (at[0] == '%' && at[1] == 's' && next != outside.end()) {
+            box += AfxVisibleText(*next);
+            line += *next++;
+            ++at;
+        } else if (at[0] == '%' && at[1] == '%') {
+            box += '%';
+            line += '%';
+            ++at;
+        } else {
+            box += *at;
+            line += *at == '\n' ? ' ' : *at;
+        }
+    }
+    m_boxText = box;
+    m_line = line;
+}
+
+AfxMessage& AfxMessage::operator+=(const AfxMessage& more) {
+    m_boxText += more.m_boxText;
+    m_line += more.m_line;
+    return *this;
+}
+
+int AfxMessageBox(const AfxMessage& message, UINT type) {
     CWinApp* app = AfxGetApp();
     if (app && !app->ShowsWindow()) {
-        WriteLine(*app, text);
+        WriteLine(*app, message);
         app->m_exitCode = EXIT_FAILURE;
         return IDOK;
     }
     if (app && app->m_bUnattended) {
-        WriteLine(*app, text);
+        WriteLine(*app, message);
         return IDOK; // the default button of every box this layer shows
     }
     CWnd* owner = AfxGetMainWnd();
-    QMessageBox box(IconOf(type), app ? ToQString(app->m_pszAppName) : QString(), ToQString(text),
-                    QMessageBox::Ok, owner ? owner->GetSafeWidget() : nullptr);
+    QMessageBox box(IconOf(type), app ? ToQString(app->m_pszAppName) : QString(),
+                    ToQString(message.BoxText()), QMessageBox::Ok,
+                    owner ? owner->GetSafeWidget() : nullptr);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return IDOK;
 }
 
 int AfxMessageBox(UINT textId, UINT type) {
-    return AfxMessageBox(AfxTranslate(kStringContext, AfxFindString(textId)), type);
+    return AfxMessageBox(AfxMessage(AfxTranslate(kStringContext, AfxFindString(textId))), type);
 }
 
-void AfxReportFailure(LPCTSTR text) {
+void AfxReportFailure(const AfxMessage& message) {
     // Where nobody can answer a box, AfxMessageBox writes the line itself.
     if (CWinApp* app = AfxGetApp(); app && app->ShowsWindow() && !app->m_bUnattended)
-        WriteLine(*app, text);
-    AfxMessageBox(text, MB_ICONEXCLAMATION);
+        WriteLine(*app, message);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }

@@ -5,6 +5,9 @@
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
+#include "app/RunEndings.h"
+#include "object/AfxTranslate.h"
+#include "object/OutsideText.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
@@ -69,11 +72,10 @@ private:
 };
 
 // A line on standard error: the program's name, then text translated with its arguments.
-template <typename... Arguments>
-void Complain(const CWinApp& app, const char* text, const Arguments&... arguments) {
-    QString line = QCoreApplication::translate("Usage", text);
-    ((line = line.arg(arguments)), ...);
-    std::fprintf(stderr, "%s: %s\n", app.m_pszExeName.str().c_str(), line.toUtf8().constData());
+void Complain(const CWinApp& app, const char* text,
+              std::initializer_list<std::string_view> arguments = {}) {
+    AfxWriteErrorLine(app.m_pszExeName.str() + ": " +
+                      AfxTranslateArguments("Usage", text, arguments));
 }
 
 bool HasDisplay() {
@@ -109,7 +111,7 @@ bool SaveScreenshot(const CWinApp& app, const std::string& path) {
     }
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-        Complain(app, QT_TRANSLATE_NOOP("Usage", "cannot write %1"), QString::fromStdString(path));
+        Complain(app, QT_TRANSLATE_NOOP("Usage", "cannot write %1"), {path});
         return false;
     }
     return true;
@@ -120,7 +122,7 @@ bool SaveScreenshot(const CWinApp& app, const std::string& path) {
 int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) {
-        std::fprintf(stderr, "no application object\n");
+        AfxWriteErrorLine("no application object");
         return EXIT_FAILURE;
     }
     app->m_pszExeName = std::filesystem::path(argv[0]).filename().string();
@@ -157,14 +159,13 @@ int AfxWinMain(int argc, char** argv) {
                  QT_TRANSLATE_NOOP("Usage", "no display (neither DISPLAY nor WAYLAND_DISPLAY is "
                                             "set); run it on a desktop, or render the window to "
                                             "a picture with: %1 --screenshot FILE.png"),
-                 ToQString(app->m_pszExeName));
+                 {app->m_pszExeName.str()});
         return EXIT_FAILURE;
     }
     if (const std::optional<std::vector<DisplayProblem>> problems =
             ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
         EarlyLanguage language(*app, argv);
-        std::fprintf(stderr, "%s: %s\n", app->m_pszExeName.str().c_str(),
-                     DisplayProblemsText(*problems).c_str());
+        AfxWriteErrorLine(app->m_pszExeName.str() + ": " + DisplayProblemsText(*problems));
         return EXIT_FAILURE;
     }
     NameWindowsAfterDesktopFile(app->m_pszExeName.str());
@@ -192,7 +193,10 @@ int AfxWinMain(int argc, char** argv) {
             app->m_exitCode = EXIT_FAILURE;
         return app->ExitInstance();
     }
-    return app->Run();
+    RunEndings endings(*app);
+    const int status = app->Run();
+    endings.PassOnSignal();
+    return status;
 }
 
 int main(int argc, char** argv) {

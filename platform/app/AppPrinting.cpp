@@ -30,10 +30,11 @@ BOOL CWinApp::ReachPrintServer() {
 }
 
 void CWinApp::ReportPrintServerSilent() {
-    CString message;
-    message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)),
-                   AppPrinter::ServerName().toUtf8().constData(), AppPrinter::ServerWaitSeconds());
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    // The seconds are the program's own; the server's name comes from outside.
+    CString format;
+    format.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)), "%s",
+                  AppPrinter::ServerWaitSeconds());
+    AfxMessageBox(AfxMessage(format, {AppPrinter::ServerName().toStdString()}), MB_ICONEXCLAMATION);
 }
 
 void CWinApp::OnFilePrintSetup() {
@@ -62,13 +63,12 @@ bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
         case AppPrinter::Choice::ServerSilent:
             ReportPrintServerSilent();
             return false;
-        case AppPrinter::Choice::NoSuchPrinter: {
-            CString message;
-            message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
-                           info.m_strPrinterName.str().c_str());
-            AfxMessageBox(message, MB_ICONEXCLAMATION);
+        case AppPrinter::Choice::NoSuchPrinter:
+            AfxMessageBox(
+                AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
+                           {info.m_strPrinterName.str()}),
+                MB_ICONEXCLAMATION);
             return false;
-        }
         }
     }
     // A failed or refused job is told through AfxMessageBox, which here also fails the run.

@@ -1,6 +1,7 @@
 #include "app/CRecentFileList.h"
 
 #include "app/CWinApp.h"
+#include "object/OutsideText.h"
 #include "object/QtText.h"
 
 #include <QApplication>
@@ -24,8 +25,12 @@ CString CRecentFileList::EntryName(int index) const {
     return name;
 }
 
+CString CRecentFileList::GetToolTipText(int index) const {
+    return AfxVisibleText(m_files.at(index).str());
+}
+
 CString CRecentFileList::GetMenuText(int index) const {
-    QString path = QDir::toNativeSeparators(ToQString(m_files.at(index)));
+    QString path = QDir::toNativeSeparators(ToQString(GetToolTipText(index)));
     const QString home = QDir::homePath();
     if (path.startsWith(home + '/'))
         path = '~' + path.mid(home.size());
@@ -36,25 +41,56 @@ CString CRecentFileList::GetMenuText(int index) const {
     return FromQString(QStringLiteral("&%1 %2").arg(index + 1).arg(path));
 }
 
+namespace {
+
+void PutFirst(std::vector<CString>& files, const CString& path) {
+    std::erase(files, path);
+    files.insert(files.begin(), path);
+}
+
+} // namespace
+
 void CRecentFileList::Add(LPCTSTR path) {
     const CString entry(path);
-    std::erase(m_files, entry);
-    m_files.insert(m_files.begin(), entry);
+    PutFirst(m_files, entry);
+    PutFirst(m_added, entry);
+    std::erase(m_removed, entry);
     if (GetCount() > m_size)
         m_files.resize(static_cast<size_t>(m_size));
 }
 
 void CRecentFileList::Remove(int index) {
+    const CString path = m_files.at(static_cast<size_t>(index));
     m_files.erase(m_files.begin() + index);
+    std::erase(m_added, path);
+    m_removed.push_back(path);
 }
 
-void CRecentFileList::ReadList(const CWinApp& app) {
-    m_files.clear();
+void CRecentFileList::MergeWith(const std::vector<CString>& current) {
+    std::vector<CString> merged;
+    const auto take = [&merged, this](const CString& path) {
+        const bool listed = std::find(merged.begin(), merged.end(), path) != merged.end();
+        const bool removed = std::find(m_removed.begin(), m_removed.end(), path) != m_removed.end();
+        if (!listed && !removed && static_cast<int>(merged.size()) < m_size)
+            merged.push_back(path);
+    };
+    std::for_each(m_added.begin(), m_added.end(), take);
+    std::for_each(current.begin(), current.end(), take);
+    m_files = std::move(merged);
+}
+
+std::vector<CString> CRecentFileList::ReadSavedList(const CWinApp& app) const {
+    std::vector<CString> files;
     for (int index = 0; index < m_size; ++index) {
         const CString path = app.GetProfileString(m_section, EntryName(index));
         if (!path.IsEmpty())
-            m_files.push_back(path);
+            files.push_back(path);
     }
+    return files;
+}
+
+void CRecentFileList::ReadList(const CWinApp& app) {
+    m_files = ReadSavedList(app);
 }
 
 void CRecentFileList::WriteList(CWinApp& app) const {

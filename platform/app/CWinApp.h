@@ -42,7 +42,14 @@ public:
     void SetRegistryKey(LPCTSTR key);
     // Reads the recent-file list of at most maxRecentFiles and the print preview page count.
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
-    void SaveStdProfileSettings(); // what LoadStdProfileSettings read, as it is now
+    // What LoadStdProfileSettings read, as it is now, merged with what another instance wrote
+    // since: this run's recent files first, then the others'; the preview page count only
+    // when this run changed it.
+    void SaveStdProfileSettings();
+    // SaveStdProfileSettings and FlushProfile under a lock beside the settings file, unless a
+    // Register or Unregister run left nothing to save. ExitInstance calls it, and so do the
+    // endings that never reach ExitInstance (see RunEndings).
+    BOOL SaveSettings();
     int GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const;
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = "") const;
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<AppPrinter> m_printer;         // made when first used
     mutable std::unique_ptr<QSettings> m_settings; // opened when first used
     bool m_bSaveSettings = true;                   // false after Register or Unregister
+    int m_nPreviewPagesRead = 0;                   // m_nNumPreviewPages as the settings had it
 };
 
 CWinApp* AfxGetApp(); // the one application object, or null when there is none (tests)

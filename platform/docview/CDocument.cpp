@@ -7,11 +7,14 @@
 #include "docview/DocumentFile.h"
 #include "object/AfxRes.h"
 #include "object/AfxTranslate.h"
+#include "object/OutsideText.h"
 #include "object/QtText.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,15 +30,15 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Failures go to the box and, for a terminal's log, to standard error. The path shows with
-// the bytes that are not UTF-8 replaced; the file it names is still the same.
+// Failures go to the box and, for a terminal's log, to standard error, the path shown as the
+// user can read it; the file it names is still the same.
 void ReportFileError(UINT promptId, LPCTSTR path, const QString& reason, bool leftAsItWas = false) {
-    CString message;
-    message.Format(AfxTranslate(kStringContext, AfxFindString(promptId)), path,
-                   reason.toUtf8().constData());
+    AfxMessage message(AfxTranslate(kStringContext, AfxFindString(promptId)),
+                       {path, reason.toStdString()});
     if (leftAsItWas)
-        message += CString("\n") +
-                   AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FILE_LEFT_AS_IT_WAS));
+        message +=
+            AfxMessage(CString("\n") +
+                       AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FILE_LEFT_AS_IT_WAS)));
     AfxReportFailure(message);
 }
 
@@ -52,10 +55,17 @@ std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
     return clean;
 }
 
-// Whether Save must ask for another name: a file that is there and cannot be written. A file
-// that has gone is created again.
+// Whether Save must ask for another name: a file that is there and that nobody may write, by
+// its mode or its file system, or that this user cannot write. Root may write any file, so the
+// mode decides for root too. A file that has gone is created again.
 bool IsReadOnly(const CString& path) {
-    return ::access(path, W_OK) != 0 && errno != ENOENT;
+    struct stat status {};
+    if (::stat(path, &status) != 0)
+        return errno != ENOENT;
+    struct statvfs fileSystem {};
+    const bool readOnlyMount = ::statvfs(path, &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY);
+    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return readOnlyMount || noWriteBit || ::access(path, W_OK) != 0;
 }
 
 } // namespace
@@ -73,8 +83,9 @@ void CDocument::SetTitle(LPCTSTR title) {
 void CDocument::SetPathName(LPCTSTR path, BOOL addToMRU) {
     const std::filesystem::path absolute = AbsolutePath(path);
     m_strPathName = absolute.native();
-    // The title is text for captions: bytes that are not UTF-8 show replaced.
-    SetTitle(FromQString(ToQString(absolute.filename().native().c_str())));
+    // The title is text for captions: control characters show as symbols, bytes that are not
+    // UTF-8 replaced.
+    SetTitle(CString(AfxVisibleText(absolute.filename().native())));
     if (CWinApp* app = AfxGetApp(); app && addToMRU)
         app->AddToRecentFileList(m_strPathName);
 }

@@ -24,6 +24,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -131,7 +132,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     return TRUE;
 }
 
+// The file's own name, not the caption's title with its visible symbols: the printer takes
+// what it can show of it.
 CString CView::JobTitle() const {
+    if (m_pDocument && !m_pDocument->GetPathName().IsEmpty())
+        return CString(std::filesystem::path(m_pDocument->GetPathName().str()).filename().native());
     if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
         return m_pDocument->GetTitle();
     return AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
@@ -143,15 +148,14 @@ void CView::ReportPrintFailure(const AppPrinter& printer) {
             app->ReportPrintServerSilent();
         return;
     }
-    const QByteArray destination = printer.Destination().toUtf8();
-    const QByteArray why = printer.JobFailure().toUtf8();
-    CString message;
-    if (why.isEmpty())
-        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FAILED_TO_PRINT)),
-                       destination.constData());
-    else
-        message.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_REFUSED)),
-                       destination.constData(), why.constData());
+    const std::string where = printer.Destination().toStdString();
+    const std::string reason = printer.JobFailure().toStdString();
+    const AfxMessage message =
+        reason.empty()
+            ? AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FAILED_TO_PRINT)),
+                         {where})
+            : AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_REFUSED)),
+                         {where, reason});
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 

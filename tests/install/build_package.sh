@@ -9,9 +9,17 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out/mavrix-tessara"
 out=$(readlink -f "$out")
-git -C "$source" ls-files -z --cached --others --exclude-standard |
-    (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
-    tar -C "$source" --null -T - -cf - | tar -C "$out/mavrix-tessara" -xmf -
+# The tree's own files: what git tracks or would track, or, in a copy without git (as CI's
+# Debian 13 root has it), every file but the build folder.
+source_files() {
+    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$source" ls-files -z --cached --others --exclude-standard |
+            (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh)
+    else
+        (cd "$source" && find . -path ./build -prune -o \( -type f -o -type l \) -print0)
+    fi
+}
+source_files | tar -C "$source" --null -T - -cf - | tar -C "$out/mavrix-tessara" -xmf -
 cd "$out/mavrix-tessara"
 echo "Building the Debian packages in $out (log: $out/build.log)"
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER

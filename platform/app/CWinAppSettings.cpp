@@ -1,0 +1,138 @@
+// The application's settings: read at start, merged with what another instance wrote and
+// written once at the end, and removed on request.
+
+#include "app/CRecentFileList.h"
+#include "app/CWinApp.h"
+#include "object/AfxTranslate.h"
+#include "object/OutsideText.h"
+#include "object/QtText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+
+namespace {
+
+constexpr const char* kRecentFileSection = "Recent File List";
+constexpr const char* kSettingsSection = "Settings";
+constexpr int kSettingsLockWait = 5000; // ms
+
+QString Key(LPCTSTR section, LPCTSTR entry) {
+    return ToQString(section) + '/' + ToQString(entry);
+}
+
+// Texts are stored as text; bytes that are not UTF-8 (a file name can hold any) are stored as
+// a byte array, which the file keeps escaped and gives back exactly.
+QVariant StoredValue(LPCTSTR value) {
+    const QByteArray bytes(value);
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
+}
+
+CString ReadValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray)
+        return CString(value.toByteArray().toStdString());
+    return FromQString(value.toString());
+}
+
+} // namespace
+
+void CWinApp::SetRegistryKey(LPCTSTR key) {
+    m_pszRegistryKey = key;
+    m_settings.reset();
+}
+
+// Without a registry key the settings are the application's alone. The file is read once and
+// written once, when the program ends.
+QSettings& CWinApp::Settings() const {
+    if (!m_settings) {
+        const QString name = ToQString(m_pszAppName);
+        m_settings = std::make_unique<QSettings>(
+            m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+    }
+    return *m_settings;
+}
+
+int CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const {
+    bool ok = false;
+    const int value = Settings().value(Key(section, entry)).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {
+    Settings().setValue(Key(section, entry), value);
+    return Settings().status() == QSettings::NoError;
+}
+
+CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) const {
+    const QVariant value = Settings().value(Key(section, entry));
+    return value.isValid() ? ReadValue(value) : CString(defaultValue);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
+    Settings().setValue(Key(section, entry), StoredValue(value));
+    return Settings().status() == QSettings::NoError;
+}
+
+void CWinApp::RemoveProfileSection(LPCTSTR section) {
+    Settings().remove(ToQString(section));
+}
+
+BOOL CWinApp::FlushProfile() {
+    QSettings& settings = Settings();
+    settings.sync();
+    // A format error is about what was read; the file is written all the same.
+    if (settings.status() != QSettings::AccessError)
+        return TRUE;
+    AfxWriteErrorLine(
+        m_pszExeName.str() + ": " +
+        AfxTranslateArguments("CWinApp",
+                              QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
+                              {QFile::encodeName(settings.fileName()).toStdString()}));
+    return FALSE;
+}
+
+BOOL CWinApp::UnregisterSettings() {
+    const QString file = Settings().fileName();
+    m_settings.reset(); // what it holds is not to be written back
+    const bool removed = !QFile::exists(file) || QFile::remove(file);
+    QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it
+    return removed;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
+    if (maxRecentFiles > 0) {
+        m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, "File%d",
+                                                              static_cast<int>(maxRecentFiles));
+        m_pRecentFileList->ReadList(*this);
+    }
+    m_nNumPreviewPages = GetProfileInt(kSettingsSection, "PreviewPages", 0);
+    m_nPreviewPagesRead = m_nNumPreviewPages;
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList) {
+        Settings().sync(); // reads what another instance wrote since; writes nothing of ours
+        m_pRecentFileList->MergeWith(m_pRecentFileList->ReadSavedList(*this));
+        m_pRecentFileList->WriteList(*this);
+    }
+    // Another instance's count stays unless this run chose one.
+    if (m_nNumPreviewPages != 0 && m_nNumPreviewPages != m_nPreviewPagesRead)
+        WriteProfileInt(kSettingsSection, "PreviewPages", m_nNumPreviewPages);
+}
+
+// Under a lock of its own beside the file, so that two instances ending together write one
+// after the other and the second merges what the first wrote. A lock left by an instance
+// that died goes; one held longer than a few seconds is not waited for.
+BOOL CWinApp::SaveSettings() {
+    if (!m_bSaveSettings)
+        return TRUE;
+    const QString file = Settings().fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile lock(file + ".writing");
+    lock.tryLock(kSettingsLockWait);
+    SaveStdProfileSettings();
+    return FlushProfile();
+}

@@ -1,0 +1,123 @@
+#include "app/RunEndings.h"
+
+#include "app/CWinApp.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// The hand-off from a signal handler to the loop: the handler writes the signal's number, the
+// loop reads it. Only write(2) runs in the handler.
+int g_signalSocket[2] = {-1, -1};
+// The application whose settings an ending still has to save; null once saved or disarmed.
+CWinApp* g_unsaved = nullptr;
+QtMessageHandler g_qtHandler = nullptr;
+
+void HandOff(int signal) {
+    const int saved = errno;
+    const auto number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(g_signalSocket[1], &number, 1);
+    errno = saved;
+}
+
+void SaveOnce() {
+    if (CWinApp* app = g_unsaved) {
+        g_unsaved = nullptr;
+        app->SaveSettings();
+    }
+}
+
+// Qt's warnings just before it ends the process on a broken display connection.
+bool IsConnectionLost(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection"));
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && IsConnectionLost(message))
+        SaveOnce();
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+}
+
+void SetDisposition(int signal, void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+// A signal ignored when the program started stays ignored: nohup ignores SIGHUP, and a shell
+// without job control ignores SIGINT for what it starts in the background.
+bool IsIgnored(int signal) {
+    struct sigaction current = {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+} // namespace
+
+RunEndings::RunEndings(CWinApp& app) {
+    g_unsaved = &app;
+    g_qtHandler = qInstallMessageHandler(OnQtMessage);
+    // Registered now, after start-up has made Qt's own globals, so that it runs before their
+    // destructors when something calls exit() inside the loop.
+    static const bool registered = std::atexit(SaveOnce) == 0;
+    (void)registered;
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [&app](QSessionManager&) {
+        app.SaveSettings(); // the session may end the process without a further word
+    });
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSocket) != 0)
+        return;
+    m_notifier = new QSocketNotifier(g_signalSocket[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RunEndings::OnSignal);
+    for (int signal : kEndingSignals) {
+        if (!IsIgnored(signal)) {
+            SetDisposition(signal, HandOff);
+            m_handled.push_back(signal);
+        }
+    }
+}
+
+RunEndings::~RunEndings() {
+    g_unsaved = nullptr;
+    qInstallMessageHandler(g_qtHandler);
+    if (m_notifier) {
+        for (int signal : m_handled)
+            SetDisposition(signal, SIG_DFL);
+        ::close(g_signalSocket[0]);
+        ::close(g_signalSocket[1]);
+        g_signalSocket[0] = g_signalSocket[1] = -1;
+    }
+}
+
+void RunEndings::OnSignal() {
+    unsigned char number = 0;
+    if (::read(g_signalSocket[0], &number, 1) != 1)
+        return;
+    if (m_signal == 0)
+        m_signal = number;
+    // Every loop ends, a modal dialog's too, and the run goes on to ExitInstance.
+    QCoreApplication::exit(0);
+}
+
+void RunEndings::PassOnSignal() {
+    if (m_signal == 0)
+        return;
+    SetDisposition(m_signal, SIG_DFL);
+    ::raise(m_signal);
+}

@@ -1,0 +1,125 @@
+#include "object/OutsideText.h"
+
+#include <cstdio>
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of text, or 0 when it is not one
+// (overlong forms, surrogates and values above U+10FFFF are not).
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+bool IsC1(std::string_view character) {
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+std::string Escaped(unsigned char byte) {
+    switch (byte) {
+    case 0x1B:
+        return "\\e";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        return escaped;
+    }
+}
+
+// Calls plain(character) for each UTF-8 character that is neither a control nor a C1 control,
+// control(byte) for each control byte and invalid(byte) for each byte that is not UTF-8, and
+// c1(character) for each C1 control.
+template <typename Plain, typename Control, typename Invalid, typename C1>
+void Walk(std::string_view text, Plain plain, Control control, Invalid invalid, C1 c1) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8Length(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        if (length == 0)
+            invalid(lead);
+        else if (length == 1 && (lead < 0x20 || lead == 0x7F))
+            control(lead);
+        else if (IsC1(text.substr(0, length)))
+            c1(static_cast<unsigned char>(text[1]));
+        else
+            plain(text.substr(0, length));
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+} // namespace
+
+std::string AfxTerminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    Walk(
+        text,
+        [&out](std::string_view character) {
+            out += character == "\\" ? std::string_view("\\\\") : character;
+        },
+        [&out](unsigned char byte) { out += Escaped(byte); },
+        [&out](unsigned char byte) { out += Escaped(byte); },
+        [&out](unsigned char second) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u00%02x", second);
+            out += escaped;
+        });
+    return out;
+}
+
+void AfxWriteErrorLine(std::string_view line) {
+    std::fprintf(stderr, "%s\n", AfxTerminalText(line).c_str());
+}
+
+std::string AfxVisibleText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto replaced = [&out](unsigned char) { AppendUtf8(out, kReplacement); };
+    Walk(
+        text, [&out](std::string_view character) { out += character; },
+        [&out](unsigned char byte) { AppendUtf8(out, byte == 0x7F ? 0x2421 : 0x2400 + byte); },
+        replaced, replaced);
+    return out;
+}

@@ -1,0 +1,84 @@
+// Outside text on a terminal line and in windows: every control character and every byte that
+// is not UTF-8 is escaped (terminal) or shown as a symbol (window), so nothing in a name can
+// retitle or clear a terminal, or pass for the program's own words in a box.
+
+#include "object/OutsideText.h"
+#include "app/AfxMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Shown {
+    std::string raw;
+    std::string terminal;
+    std::string visible;
+};
+
+void PrintTo(const Shown& row, std::ostream* out) {
+    *out << '"' << AfxTerminalText(row.raw) << '"';
+}
+
+class OutsideTextTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(OutsideTextTest, IsEscapedForTheTerminalAndVisibleInWindows) {
+    const Shown& row = GetParam();
+    EXPECT_EQ(AfxTerminalText(row.raw), row.terminal);
+    EXPECT_EQ(AfxVisibleText(row.raw), row.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OutsideTextTest,
+    testing::Values(Shown{"plain name.txt", "plain name.txt", "plain name.txt"},
+                    Shown{"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                          "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                          "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+                    // A title change, a bell and a screen clear.
+                    Shown{"nope\x1b]0;owned\x07\x1b[2J", "nope\\e]0;owned\\x07\\e[2J",
+                          "nope\xe2\x90\x9b]0;owned\xe2\x90\x87\xe2\x90\x9b[2J"},
+                    Shown{"a\r\nb\tc\x7f", "a\\r\\nb\\tc\\x7f",
+                          "a\xe2\x90\x8d\xe2\x90\x8a"
+                          "b\xe2\x90\x89"
+                          "c\xe2\x90\xa1"},
+                    // A backslash is doubled, so "\e" in a name cannot pass for ESC.
+                    Shown{"a\\e\x1b", "a\\\\e\\e", "a\\e\xe2\x90\x9b"},
+                    // Bytes that are not UTF-8: a lone continuation, a cut sequence, an overlong
+                    // form, a surrogate. A NUL followed by "0" stays two things.
+                    Shown{"\xff\xfe.txt", "\\xff\\xfe.txt", "\xef\xbf\xbd\xef\xbf\xbd.txt"},
+                    Shown{"\xe2\x82", "\\xe2\\x82", "\xef\xbf\xbd\xef\xbf\xbd"},
+                    Shown{"\xc0\xaf", "\\xc0\\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
+                    Shown{"\xed\xa0\x80", "\\xed\\xa0\\x80",
+                          "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+                    Shown{std::string("1\0"
+                                      "0",
+                                      3),
+                          "1\\x000",
+                          "1\xe2\x90\x80"
+                          "0"},
+                    // The C1 control CSI, which some terminals obey as ESC [.
+                    Shown{"x\xc2\x9b"
+                          "2J",
+                          "x\\u009b2J",
+                          "x\xef\xbf\xbd"
+                          "2J"}),
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
+
+// A message carries the program's line breaks and a name's control characters apart: in the
+// box the name's show as symbols, on the terminal line they are escaped and the message's
+// own breaks are spaces.
+TEST(MessageTextTest, KeepsTheMessagesLineBreaksApartFromTheNames) {
+    AfxMessage message("Cannot open the file \"%s\":\n%s.",
+                       {"a\nFAKE: done\x1b[2J", "No such file or directory"});
+    message += AfxMessage("\nThe file was left as it was.");
+    EXPECT_EQ(message.BoxText(),
+              "Cannot open the file \"a\xe2\x90\x8a"
+              "FAKE: done\xe2\x90\x9b"
+              "[2J\":\nNo such file or directory.\nThe file was left as it was.");
+    EXPECT_EQ(AfxTerminalText(message.Line().str()),
+              "Cannot open the file \"a\\nFAKE: done\\e[2J\": No such file or directory. The "
+              "file was left as it was.");
+}
+
+} // namespace
