@@ -7,6 +7,7 @@
 #include "MavrixDialogs.h"
 #include "MavrixTestSupport.h"
 #include "app/QtTranslations.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 
 #include <QGroupBox>
@@ -25,8 +26,9 @@ struct Language {
     QString newTooltip;
     QString ready;
     QString gaussCaption;
-    QStringList gaussTexts; // OK, Cancel, Compute, then the three group boxes
-    QString openFailure;    // the message's start, %1 the file's path
+    QStringList gaussTexts;      // OK, Cancel, Compute, then the three group boxes
+    QString openFailure;         // the message's start, %1 the file's path
+    std::string settingsFailure; // the line's text around the settings file's path, "@"
 };
 
 const Language kLanguages[] = {
@@ -38,7 +40,8 @@ const Language kLanguages[] = {
      "Ready",
      "Mavrix: Gauss Elimination Method",
      {"OK", "Cancel", "Compute", "Matrix A", "Vector b", "Vector x Solution"},
-     "Cannot open the file \"%1\":\n"},
+     "Cannot open the file \"%1\":\n",
+     "cannot write the settings to @"},
     {"de",
      {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe", "Unsere Arbeit"},
      {"&Rückgängig\tStrg+Z", "-", "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
@@ -48,7 +51,8 @@ const Language kLanguages[] = {
      "Bereit",
      "Mavrix: Gaußsches Eliminationsverfahren",
      {"OK", "Abbrechen", "Berechnen", "Matrix A", "Vektor b", "Vektor x Lösung"},
-     "Die Datei „%1“ kann nicht geöffnet werden:\n"},
+     "Die Datei „%1“ kann nicht geöffnet werden:\n",
+     "die Einstellungen können nicht nach @ geschrieben werden"},
     {"fr",
      {"&Fichier", "&Édition", "&Affichage", "Ai&de", "Notre travail"},
      {"&Annuler\tCtrl+Z", "-", "Co&uper\tCtrl+X", "&Copier\tCtrl+C", "C&oller\tCtrl+V"},
@@ -57,7 +61,8 @@ const Language kLanguages[] = {
      "Prêt",
      "Mavrix\u00a0: méthode d'élimination de Gauss",
      {"OK", "Annuler", "Calculer", "Matrice A", "Vecteur b", "Vecteur x solution"},
-     "Impossible d'ouvrir le fichier «\u00a0%1\u00a0»\u00a0:\n"},
+     "Impossible d'ouvrir le fichier «\u00a0%1\u00a0»\u00a0:\n",
+     "impossible d'écrire les réglages dans @"},
 };
 
 // The run's language, as ctest names it in TEST_LANGUAGE.
@@ -162,4 +167,15 @@ TEST_F(MavrixLanguageTest, ErrorMessageJoinsTheSystemsReasonInTheSameLanguage) {
     ASSERT_FALSE(catcher.messages.isEmpty());
     EXPECT_TRUE(catcher.messages.front().startsWith(QString(language.openFailure).arg(missing)))
         << catcher.messages.front().toStdString();
+}
+
+// A line on standard error is translated first and escaped as a whole afterwards, so the path
+// goes in byte for byte: bytes that are not UTF-8 survive to be escaped, and a "%2" in a name
+// is not taken for a place of the text.
+TEST_F(MavrixLanguageTest, ErrorLineTakesTheNameByteForByte) {
+    const std::string path = "/home/\xff%2%1\x1b.conf";
+    std::string expected = Expected().settingsFailure;
+    expected.replace(expected.find('@'), 1, path);
+    EXPECT_EQ(AfxTranslateArguments("CWinApp", "cannot write the settings to %1", {path}),
+              expected);
 }
