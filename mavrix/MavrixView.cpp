@@ -6,6 +6,7 @@
 #include "Resource.h"
 #include "gdi/CDC.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 
 IMPLEMENT_DYNCREATE(CMavrixView, CView)
 
@@ -28,7 +29,7 @@ void CMavrixView::OnDraw(CDC* pDC) {
     [[maybe_unused]] CMavrixDoc* pDoc = GetDocument();
     ASSERT_VALID(pDoc);
     for (const TextItem& item : BuildDemonstrationTexts())
-        pDC->TextOut(item.x, item.y, CString(item.text));
+        pDC->TextOut(item.x, item.y, AfxTranslate("View", item.text.c_str()));
 }
 
 // The print dialog, or for direct printing none; the page count stays unknown, so one page.

@@ -3,6 +3,7 @@
 #include "app/CWinApp.h"
 #include "window/CWnd.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
@@ -11,17 +12,40 @@
 
 namespace {
 
-QString BoxText(const std::vector<std::string>& problems) {
-    QString text = QStringLiteral("Some cell files could not be read in full. The window shows "
-                                  "what was read; entries not read are 0.\n");
-    for (const std::string& problem : problems)
-        text += QStringLiteral("\n") + QString::fromStdString(problem);
+// The format with its %1, %2, ... replaced in one pass, so that an argument holding "%2"
+// stays as it is.
+QString Substituted(const QString& format, const std::vector<std::string>& arguments) {
+    QString text;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const auto n = i + 1 < format.size() && format[i] == '%' && format[i + 1] >= '1' &&
+                               format[i + 1] <= '9'
+                           ? static_cast<std::size_t>(format[i + 1].unicode() - '1')
+                           : arguments.size();
+        if (n < arguments.size()) {
+            text += QString::fromStdString(arguments[n]);
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
+QString BoxText(const std::vector<CellFileProblem>& problems) {
+    QString text =
+        QCoreApplication::translate("CellFiles", "Some cell files could not be read in full. The "
+                                                 "window shows what was read; entries not read "
+                                                 "are 0.") +
+        '\n';
+    for (const CellFileProblem& problem : problems)
+        text += '\n' + CellFileProblemText(problem);
     return text;
 }
 
 void ShowBox(QWidget* window, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tessara: cell files"), text,
-                                QMessageBox::Ok, window);
+    auto* box = new QMessageBox(QMessageBox::Warning,
+                                QCoreApplication::translate("CellFiles", "Tessara: cell files"),
+                                text, QMessageBox::Ok, window);
     box->setObjectName(kCellFileProblemsName);
     box->setTextFormat(Qt::PlainText); // what the files hold is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -31,11 +55,16 @@ void ShowBox(QWidget* window, const QString& text) {
 
 } // namespace
 
-void ReportCellFileProblems(CWnd* window, const std::vector<std::string>& problems) {
+QString CellFileProblemText(const CellFileProblem& problem) {
+    return Substituted(QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind)),
+                       FormatArguments(problem));
+}
+
+void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& problems) {
     if (problems.empty())
         return;
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "tessara: %s\n", problem.c_str());
+    for (const CellFileProblem& problem : problems)
+        std::fprintf(stderr, "tessara: %s\n", CellFileProblemText(problem).toUtf8().constData());
     // Where nobody could close the box, standard error is the report; a box shown there would
     // only bring the platform's own complaints to standard error.
     const CWinApp* app = AfxGetApp();

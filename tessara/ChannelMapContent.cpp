@@ -21,7 +21,7 @@ ShownText At(const CDC& dc, int x, int y, const CString& text) {
 
 // Entry k of cell i's row of a relation, for i and k from 1 to 19, as the window draws it.
 template <typename Entry>
-ShownBlock Matrix(const CDC& dc, const char* caption, int captionTop, int top,
+ShownBlock Matrix(const CDC& dc, const CString& caption, int captionTop, int top,
                   std::span<const Cell, kTableSize> cells, Entry entry) {
     ShownBlock block{At(dc, kMatrixLeft, captionTop, caption), {}};
     for (int k = 1; k <= kCellCount; ++k) {
@@ -45,9 +45,9 @@ ShownContent DescribeChannelMap(std::span<const Cell, kTableSize> cells,
         text.text = CellText(i, cell.channel, assignable);
         content.push_back({text, {}});
     }
-    content.push_back(Matrix(dc, kAdjacencyCaption, kAdjacencyCaptionTop, kAdjacencyTop, cells,
+    content.push_back(Matrix(dc, AdjacencyCaption(), kAdjacencyCaptionTop, kAdjacencyTop, cells,
                              [](const Cell& cell, int k) { return cell.adjacency[k]; }));
-    content.push_back(Matrix(dc, kCoChannelCaption, kCoChannelCaptionTop, kCoChannelTop, cells,
+    content.push_back(Matrix(dc, CoChannelCaption(), kCoChannelCaptionTop, kCoChannelTop, cells,
                              [](const Cell& cell, int k) { return cell.coChannel[k]; }));
     if (!unassignable.empty())
         content.push_back(

@@ -1,7 +1,23 @@
 #include "ChannelMapTexts.h"
 
 #include "TessaraResourceIds.h"
+#include "object/AfxTranslate.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
+
+namespace {
+
+constexpr const char* kContext = "ChannelMap";
+
+} // namespace
+
+CString AdjacencyCaption() {
+    return AfxTranslate(kContext, RC_TEXT("ChannelMap", "Adjacency matrix"));
+}
+
+CString CoChannelCaption() {
+    return AfxTranslate(kContext, RC_TEXT("ChannelMap", "Co-Channel matrix"));
+}
 
 CString Number(int value) {
     CString text;
@@ -10,16 +26,21 @@ CString Number(int value) {
 }
 
 CString UnassignableText(const std::vector<int>& cells) {
-    CString text = "No channel from 1 to 19 fits cell";
-    text += cells.size() == 1 ? " " : "s ";
+    CString list;
     for (std::size_t n = 0; n < cells.size(); ++n)
-        text += (n == 0 ? "" : ", ") + Number(cells[n]);
+        list += (n == 0 ? "" : ", ") + Number(cells[n]);
+    const char* format = cells.size() == 1
+                             ? RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cell %s")
+                             : RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cells %s");
+    CString text;
+    text.Format(AfxTranslate(kContext, format), static_cast<LPCTSTR>(list));
     return text;
 }
 
 CString CellText(int cell, int channel, bool assignable) {
     CString text;
-    text.Format(AfxLoadString(assignable ? IDS_CELL_CHANNEL : IDS_CELL_UNASSIGNABLE), cell,
-                channel);
+    text.Format(AfxTranslate(kStringContext,
+                             AfxFindString(assignable ? IDS_CELL_CHANNEL : IDS_CELL_UNASSIGNABLE)),
+                cell, channel);
     return text;
 }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-inline constexpr const char* kAdjacencyCaption = "Adjacency matrix";
-inline constexpr const char* kCoChannelCaption = "Co-Channel matrix";
-
+// All in the user's language.
+CString AdjacencyCaption();                               // "Adjacency matrix"
+CString CoChannelCaption();                               // "Co-Channel matrix"
 CString Number(int value);                                // "%d"
 CString UnassignableText(const std::vector<int>& cells);  // "No channel from 1 to 19 fits ..."
 CString CellText(int cell, int channel, bool assignable); // "Cell 3: channel 5"

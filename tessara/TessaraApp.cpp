@@ -1,6 +1,7 @@
 #include "TessaraApp.h"
 
 #include "TessaraWnd.h"
+#include "resource/ResourceText.h"
 
 CTessaraApp theApp;
 
@@ -14,6 +15,8 @@ BOOL CTessaraApp::InitInstance() {
 }
 
 const char* CTessaraApp::GetHelpNotes() const {
-    return "Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and\n"
-           "tessaraHome.in (where each channel is written) from the current directory.\n";
+    return RC_TEXT("Usage",
+                   "Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel "
+                   "cells) and\ntessaraHome.in (where each channel is written) from the current "
+                   "directory.\n");
 }

@@ -3,6 +3,7 @@
 // installed into the icon theme), compiled in through Qt's resource system.
 
 #include "TessaraResourceIds.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 
 namespace {
@@ -13,8 +14,9 @@ const BitmapResource bitmaps[] = {
 
 const StringResource strings[] = {
     {AFX_IDS_APP_TITLE, "Tessara"},
-    {IDS_CELL_CHANNEL, "Cell %d: channel %d"},
-    {IDS_CELL_UNASSIGNABLE, "Cell %d: no channel from 1 to 19 fits, shown as %d"},
+    {IDS_CELL_CHANNEL, RC_TEXT("String", "Cell %d: channel %d")},
+    {IDS_CELL_UNASSIGNABLE,
+     RC_TEXT("String", "Cell %d: no channel from 1 to 19 fits, shown as %d")},
 };
 
 const IconResource icons[] = {

@@ -8,6 +8,8 @@
 #include "ChannelMapTexts.h"
 #include "TessaraResourceIds.h"
 #include "gdi/CPaintDC.h"
+#include "object/AfxTranslate.h"
+#include "resource/ResourceText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,8 +31,10 @@ CTessaraWnd::CTessaraWnd() {
     m_logFont.lfHeight = 80;
     m_font.CreatePointFontIndirect(&m_logFont);
     m_cells = new Cell[kTableSize]{};
-    Create(nullptr, "Channel Assignment Problem: One channel per cell", WS_OVERLAPPEDWINDOW,
-           CRect(0, 0, 800, 660));
+    Create(nullptr,
+           AfxTranslate("ChannelMap",
+                        RC_TEXT("ChannelMap", "Channel Assignment Problem: One channel per cell")),
+           WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 660));
     m_cellMap.LoadBitmap(IDB_CELLMAP);
     ReportCellFileProblems(this, ReadCellTable(Cells()));
 }
@@ -62,8 +66,8 @@ void CTessaraWnd::DrawChannelMap(CDC* pDC) {
 }
 
 void CTessaraWnd::DrawTexts(CDC* pDC, const std::vector<int>& unassignable) {
-    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, kAdjacencyCaption);
-    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, kCoChannelCaption);
+    pDC->TextOut(kMatrixLeft, kAdjacencyCaptionTop, AdjacencyCaption());
+    pDC->TextOut(kMatrixLeft, kCoChannelCaptionTop, CoChannelCaption());
     for (int i = 1; i <= kCellCount; ++i) {
         const Cell& cell = m_cells[i];
         const int x = kMatrixLeft + kColumnStep * (i - 1);

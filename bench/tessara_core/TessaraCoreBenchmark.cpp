@@ -15,7 +15,7 @@ void BM_ReadCellTable(benchmark::State& state) {
     std::filesystem::current_path(TESSARA_EXAMPLES_DIR);
     CellTable table;
     for (auto _ : state) {
-        std::vector<std::string> diagnostics = ReadCellTable(table);
+        std::vector<CellFileProblem> diagnostics = ReadCellTable(table);
         benchmark::DoNotOptimize(diagnostics.data());
         benchmark::DoNotOptimize(table.data());
     }

@@ -21,13 +21,13 @@ struct Block {
     int y0;
 };
 
-constexpr Block kBlockA{"Input A", 50, 50};
-constexpr Block kBlockB{"Input B", 50, 220};
-constexpr Block kBlockP{"Output P", 300, 50};
-constexpr Block kBlockQ{"Output Q", 300, 150};
-constexpr Block kBlockR{"Output R", 300, 250};
-constexpr Block kBlockY{"Output Y", 300, 350};
-constexpr Block kBlockZ{"Output Z", 550, 150};
+constexpr Block kBlockA{CORE_TEXT("View", "Input A"), 50, 50};
+constexpr Block kBlockB{CORE_TEXT("View", "Input B"), 50, 220};
+constexpr Block kBlockP{CORE_TEXT("View", "Output P"), 300, 50};
+constexpr Block kBlockQ{CORE_TEXT("View", "Output Q"), 300, 150};
+constexpr Block kBlockR{CORE_TEXT("View", "Output R"), 300, 250};
+constexpr Block kBlockY{CORE_TEXT("View", "Output Y"), 300, 350};
+constexpr Block kBlockZ{CORE_TEXT("View", "Output Z"), 550, 150};
 
 void Fill(Matrix3& matrix, const double (&values)[4][4]) {
     for (int i = 1; i <= 3; ++i) {

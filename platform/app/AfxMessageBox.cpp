@@ -1,8 +1,10 @@
 #include "app/AfxMessageBox.h"
 
 #include "app/CWinApp.h"
+#include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -104,7 +106,7 @@ int AfxMessageBox(const AfxMessage& message, UINT type) {
 }
 
 int AfxMessageBox(UINT textId, UINT type) {
-    return AfxMessageBox(AfxMessage(AfxLoadString(textId)), type);
+    return AfxMessageBox(AfxMessage(AfxTranslate(kStringContext, AfxFindString(textId))), type);
 }
 
 void AfxReportFailure(const AfxMessage& message) {

@@ -6,6 +6,7 @@
 #include "app/DisplayCheck.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
+#include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
 #include "resource/Resources.h"
@@ -28,7 +29,7 @@ struct LayerOptions {
     std::optional<std::string> screenshot;
     bool help = false;
     bool version = false;
-    std::string error;
+    const char* error = nullptr; // what is wrong with them, in English
 };
 
 LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
@@ -37,7 +38,8 @@ LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--screenshot") {
             if (i + 1 == argc)
-                options.error = "--screenshot needs a file name, e.g. --screenshot window.png";
+                options.error = QT_TRANSLATE_NOOP(
+                    "Usage", "--screenshot needs a file name, e.g. --screenshot window.png");
             else
                 options.screenshot = argv[++i];
         } else if (argument == "--help") {
@@ -51,6 +53,31 @@ LayerOptions TakeLayerOptions(CWinApp& app, int argc, char** argv) {
     return options;
 }
 
+QString Usage(const char* text) {
+    return Translated("Usage", text);
+}
+
+// Texts written before the application starts speak the user's language too: a core
+// application of their own holds the program's catalog while they are written.
+class EarlyLanguage {
+public:
+    EarlyLanguage(const CWinApp& app, char** argv) : m_core(m_argc, argv) {
+        const QString catalog = ToQString(app.m_pszExeName);
+        InstallCatalog(catalog, CatalogFolders(catalog));
+    }
+
+private:
+    int m_argc = 1;
+    QCoreApplication m_core;
+};
+
+// A line on standard error: the program's name, then text translated with its arguments.
+void Complain(const CWinApp& app, const char* text,
+              std::initializer_list<std::string_view> arguments = {}) {
+    AfxWriteErrorLine(app.m_pszExeName.str() + ": " +
+                      AfxTranslateArguments("Usage", text, arguments));
+}
+
 bool HasDisplay() {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
@@ -61,28 +88,30 @@ bool HasDisplay() {
     return session && std::string_view(session) == "wayland";
 }
 
+// The usage, in the user's language: the texts are the layer's and the program's.
 void PrintUsage(const CWinApp& app) {
-    const std::string synopsis = app.GetCommandLineSynopsis();
-    std::printf("Usage: %s [--screenshot FILE.png]%s%s\n"
-                "  --screenshot FILE.png  render the main window into FILE.png and exit\n"
-                "                         (needs no display)\n"
-                "  --help                 show this help and exit\n"
-                "  --version              show the version and exit\n"
-                "%s",
-                app.m_pszExeName.str().c_str(), synopsis.empty() ? "" : " ", synopsis.c_str(),
-                app.GetHelpNotes());
+    const QString synopsis = Usage(app.GetCommandLineSynopsis());
+    const QString usage =
+        QCoreApplication::translate("Usage", "Usage: %1 [--screenshot FILE.png]%2\n"
+                                             "  --screenshot FILE.png  render the main window "
+                                             "into FILE.png and exit\n"
+                                             "                         (needs no display)\n"
+                                             "  --help                 show this help and exit\n"
+                                             "  --version              show the version and exit\n")
+            .arg(ToQString(app.m_pszExeName), synopsis.isEmpty() ? QString() : " " + synopsis);
+    std::printf("%s%s", usage.toUtf8().constData(), Usage(app.GetHelpNotes()).toUtf8().constData());
 }
 
 // Paints the main window as it would show on screen into a PNG file.
 bool SaveScreenshot(const CWinApp& app, const std::string& path) {
     QWidget* window = app.m_pMainWnd ? app.m_pMainWnd->GetSafeWidget() : nullptr;
     if (!window) {
-        AfxWriteErrorLine(app.m_pszExeName.str() + ": there is no main window to render");
+        Complain(app, QT_TRANSLATE_NOOP("Usage", "there is no main window to render"));
         return false;
     }
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-        AfxWriteErrorLine(app.m_pszExeName.str() + ": cannot write " + path);
+        Complain(app, QT_TRANSLATE_NOOP("Usage", "cannot write %1"), {path});
         return false;
     }
     return true;
@@ -101,12 +130,13 @@ int AfxWinMain(int argc, char** argv) {
         app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszExeName);
 
     const LayerOptions options = TakeLayerOptions(*app, argc, argv);
-    const std::string exe = app->m_pszExeName.str();
-    if (!options.error.empty()) {
-        AfxWriteErrorLine(exe + ": " + options.error);
+    if (options.error) {
+        EarlyLanguage language(*app, argv);
+        Complain(*app, options.error);
         return 2;
     }
     if (options.help) {
+        EarlyLanguage language(*app, argv);
         PrintUsage(*app);
         return EXIT_SUCCESS;
     }
@@ -115,7 +145,8 @@ int AfxWinMain(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (options.screenshot && !app->ShowsWindow()) {
-        AfxWriteErrorLine(exe + ": --screenshot needs a run that shows a window");
+        EarlyLanguage language(*app, argv);
+        Complain(*app, QT_TRANSLATE_NOOP("Usage", "--screenshot needs a run that shows a window"));
         return 2;
     }
     // A screenshot, or a job done with no window such as printing, runs without a display too.
@@ -123,15 +154,18 @@ int AfxWinMain(int argc, char** argv) {
         if (!HasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else if (!HasDisplay()) {
-        AfxWriteErrorLine(exe +
-                          ": no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it on a "
-                          "desktop, or render the window to a picture with: " +
-                          exe + " --screenshot FILE.png");
+        EarlyLanguage language(*app, argv);
+        Complain(*app,
+                 QT_TRANSLATE_NOOP("Usage", "no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                            "set); run it on a desktop, or render the window to "
+                                            "a picture with: %1 --screenshot FILE.png"),
+                 {app->m_pszExeName.str()});
         return EXIT_FAILURE;
     }
-    if (const std::optional<std::string> failure =
+    if (const std::optional<std::vector<DisplayProblem>> problems =
             ChooseDisplay(!options.screenshot && app->ShowsWindow())) {
-        AfxWriteErrorLine(exe + ": " + *failure);
+        EarlyLanguage language(*app, argv);
+        AfxWriteErrorLine(app->m_pszExeName.str() + ": " + DisplayProblemsText(*problems));
         return EXIT_FAILURE;
     }
     NameWindowsAfterDesktopFile(app->m_pszExeName.str());
@@ -143,6 +177,7 @@ int AfxWinMain(int argc, char** argv) {
     app->m_bUnattended =
         options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";
     InstallQtTranslations();
+    InstallCatalog(ToQString(app->m_pszExeName), CatalogFolders(ToQString(app->m_pszExeName)));
 
     if (!app->InitInstance()) {
         // A window made for a job done without the loop, such as printing, goes now.

@@ -6,9 +6,11 @@
 #include "app/CWinApp.h"
 #include "docview/CDocTemplate.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "print/PrintSetupDialog.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -30,7 +32,7 @@ BOOL CWinApp::ReachPrintServer() {
 void CWinApp::ReportPrintServerSilent() {
     // The seconds are the program's own; the server's name comes from outside.
     CString format;
-    format.Format(AfxLoadString(AFX_IDP_PRINT_SERVER_SILENT), "%s",
+    format.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)), "%s",
                   AppPrinter::ServerWaitSeconds());
     AfxMessageBox(AfxMessage(format, {AppPrinter::ServerName().toStdString()}), MB_ICONEXCLAMATION);
 }
@@ -39,7 +41,8 @@ void CWinApp::OnFilePrintSetup() {
     if (!ReachPrintServer())
         return;
     CWnd* main = AfxGetMainWnd();
-    RunPrintSetupDialog(GetPrinter().Printer(), ToQString(AfxLoadString(AFX_IDS_PRINTSETUP)),
+    RunPrintSetupDialog(GetPrinter().Printer(),
+                        Translated(kStringContext, AfxFindString(AFX_IDS_PRINTSETUP)),
                         main ? main->GetSafeWidget() : nullptr);
 }
 
@@ -62,7 +65,8 @@ bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
             return false;
         case AppPrinter::Choice::NoSuchPrinter:
             AfxMessageBox(
-                AfxMessage(AfxLoadString(AFX_IDP_NO_SUCH_PRINTER), {info.m_strPrinterName.str()}),
+                AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
+                           {info.m_strPrinterName.str()}),
                 MB_ICONEXCLAMATION);
             return false;
         }

@@ -1,5 +1,7 @@
 #include "app/CCommandLineInfo.h"
 
+#include "resource/ResourceText.h"
+
 #include <strings.h>
 
 #include <cstring>
@@ -30,19 +32,21 @@ bool CCommandLineInfo::IsSwitchKeyword(const char* keyword) {
 }
 
 const char* CCommandLineInfo::Synopsis() {
-    return "[FILE | -p FILE |\n"
-           "    -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |\n"
-           "    -Automation | -dde]\n"
-           "  A switch may also begin with \"/\", as in /p; other arguments that begin\n"
-           "  with \"/\" are file names. Arguments that are not switches count by\n"
-           "  position, an empty one too.\n"
-           "  -p and -pt print FILE and end, showing no window. -pt prints on the print\n"
-           "  server's queue PRINTER whenever there is one, whatever PORT says. Only when\n"
-           "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:\n"
-           "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot\n"
-           "  be made, or a print server that does not answer within 30 seconds, is\n"
-           "  reported on standard error, and the exit status is 1.\n"
-           "  -Register and -Unregister show no window either.";
+    return RC_TEXT(
+        "Usage",
+        "[FILE | -p FILE |\n"
+        "    -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |\n"
+        "    -Automation | -dde]\n"
+        "  A switch may also begin with \"/\", as in /p; other arguments that begin\n"
+        "  with \"/\" are file names. Arguments that are not switches count by\n"
+        "  position, an empty one too.\n"
+        "  -p and -pt print FILE and end, showing no window. -pt prints on the print\n"
+        "  server's queue PRINTER whenever there is one, whatever PORT says. Only when\n"
+        "  there is none, PRINTER \"PDF\" or a PORT ending in \".pdf\" writes a PDF file:\n"
+        "  PORT, or else FILE.pdf (FILE's name with \".pdf\" added). A job that cannot\n"
+        "  be made, or a print server that does not answer within 30 seconds, is\n"
+        "  reported on standard error, and the exit status is 1.\n"
+        "  -Register and -Unregister show no window either.");
 }
 
 void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {

@@ -3,8 +3,10 @@
 #include "app/CRecentFileList.h"
 #include "docview/CDocTemplate.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
@@ -79,8 +81,8 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR path) {
 }
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT titleId, BOOL open) {
-    const QString title = ToQString(AfxLoadString(titleId));
-    const QString filter = ToQString(AfxLoadString(AFX_IDS_ALLFILTER));
+    const QString title = Translated(kStringContext, AfxFindString(titleId));
+    const QString filter = Translated(kStringContext, AfxFindString(AFX_IDS_ALLFILTER));
     // The desktop's Save As dialog asks before it replaces an existing file.
     const QString proposed = ProposedName(fileName);
     const QString chosen =

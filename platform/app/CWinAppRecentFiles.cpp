@@ -3,6 +3,8 @@
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
@@ -29,7 +31,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
         cmdUI->Enable(TRUE);
     } else {
         // The first item stays as the grayed placeholder; the others leave the menu.
-        cmdUI->SetText(index == 0 ? AfxLoadString(AFX_IDS_RECENT_FILE) : CString());
+        cmdUI->SetText(index == 0 ? AfxTranslate(kStringContext, AfxFindString(AFX_IDS_RECENT_FILE))
+                                  : CString());
         cmdUI->SetToolTip("");
         cmdUI->Enable(FALSE);
     }

@@ -3,6 +3,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
+#include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
 
@@ -85,8 +86,11 @@ BOOL CWinApp::FlushProfile() {
     // A format error is about what was read; the file is written all the same.
     if (settings.status() != QSettings::AccessError)
         return TRUE;
-    AfxWriteErrorLine(m_pszExeName.str() + ": cannot write the settings to " +
-                      QFile::encodeName(settings.fileName()).toStdString());
+    AfxWriteErrorLine(
+        m_pszExeName.str() + ": " +
+        AfxTranslateArguments("CWinApp",
+                              QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
+                              {QFile::encodeName(settings.fileName()).toStdString()}));
     return FALSE;
 }
 

@@ -10,6 +10,7 @@
 
 #include <wayland-client-core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -27,6 +28,10 @@ std::string Format(const char* format, const std::string& value) {
     return text;
 }
 
+std::optional<DisplayProblem> Problem(const char* format, const std::string& value) {
+    return DisplayProblem{format, value};
+}
+
 bool XDisplayAnswers(const std::optional<std::string>& name) {
     ::Display* display = XOpenDisplay(name ? name->c_str() : nullptr);
     if (!display)
@@ -41,7 +46,7 @@ std::string WaylandDisplayName() {
     const std::optional<std::string> name = ProcessVariable("WAYLAND_DISPLAY");
     if (!name)
         return "wayland-0";
-    return name->empty() ? "(WAYLAND_DISPLAY is empty)" : *name;
+    return name->empty() ? QT_TRANSLATE_NOOP("DisplayCheck", "(WAYLAND_DISPLAY is empty)") : *name;
 }
 
 bool WaylandDisplayAnswers() {
@@ -82,46 +87,68 @@ bool HasPlatformPlugin(const std::string& name) {
 }
 
 // Why Qt could not start on entry, or none when it can.
-std::optional<std::string> WhyNotUsable(const std::string& entry) {
+std::optional<DisplayProblem> WhyNotUsable(const std::string& entry) {
     const std::string name = PluginName(entry);
     if (name == "xcb") {
         const std::optional<std::string> display = ProcessVariable("DISPLAY");
         if (XDisplayAnswers(display))
             return std::nullopt;
-        return Format("cannot connect to the X display %s",
-                      display && !display->empty() ? *display : "(DISPLAY is not set)");
+        return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the X display %s"),
+                       display && !display->empty()
+                           ? *display
+                           : QT_TRANSLATE_NOOP("DisplayCheck", "(DISPLAY is not set)"));
     }
     if (name.starts_with("wayland")) {
         if (!HasPlatformPlugin(name))
-            return Format("cannot use the Wayland display %s: Qt's Wayland platform plugin "
-                          "(Debian package qt6-wayland) is not installed",
-                          WaylandDisplayName());
+            return Problem(
+                QT_TRANSLATE_NOOP("DisplayCheck",
+                                  "cannot use the Wayland display %s: Qt's Wayland platform "
+                                  "plugin (Debian package qt6-wayland) is not installed"),
+                WaylandDisplayName());
         if (WaylandDisplayAnswers())
             return std::nullopt;
-        return Format("cannot connect to the Wayland display %s", WaylandDisplayName());
+        return Problem(
+            QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the Wayland display %s"),
+            WaylandDisplayName());
     }
     // Qt's own library carries these.
     if (name == "offscreen" || name == "minimal" || HasPlatformPlugin(name))
         return std::nullopt;
-    return Format("Qt has no platform plugin \"%s\"", name);
+    return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "Qt has no platform plugin \"%s\""), name);
 }
 
 } // namespace
 
-std::optional<std::string> ChooseDisplay(bool needsDisplay) {
-    std::string failures;
+std::optional<std::vector<DisplayProblem>> ChooseDisplay(bool needsDisplay) {
+    std::vector<DisplayProblem> failures;
     for (const std::string& entry : QtPlatformOrder(ProcessVariable)) {
-        const std::optional<std::string> failure = WhyNotUsable(entry);
+        const std::optional<DisplayProblem> failure = WhyNotUsable(entry);
         if (!failure) {
             setenv("QT_QPA_PLATFORM", entry.c_str(), 1);
             return std::nullopt;
         }
-        if (failures.find(*failure) == std::string::npos)
-            failures += (failures.empty() ? "" : "; ") + *failure;
+        if (std::ranges::find(failures, *failure) == failures.end())
+            failures.push_back(*failure);
     }
     if (!needsDisplay) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         return std::nullopt;
     }
-    return failures.empty() ? "QT_QPA_PLATFORM names no platform" : failures;
+    if (failures.empty())
+        failures.push_back(
+            {QT_TRANSLATE_NOOP("DisplayCheck", "QT_QPA_PLATFORM names no platform"), ""});
+    return failures;
+}
+
+std::string DisplayProblemsText(const std::vector<DisplayProblem>& problems) {
+    std::string text;
+    for (const DisplayProblem& problem : problems) {
+        // A display's name stays as it is; what stands in for a missing one is translated.
+        const QByteArray format =
+            QCoreApplication::translate("DisplayCheck", problem.format).toUtf8();
+        const std::string value =
+            QCoreApplication::translate("DisplayCheck", problem.value.c_str()).toStdString();
+        text += (text.empty() ? "" : "; ") + Format(format.constData(), value);
+    }
+    return text;
 }

@@ -6,8 +6,20 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+// Why one display cannot be used: an English format with one "%s", and what fills it.
+struct DisplayProblem {
+    const char* format; // "cannot connect to the X display %s"
+    std::string value;  // ":87"
+    friend bool operator==(const DisplayProblem&, const DisplayProblem&) = default;
+};
 
 // Sets QT_QPA_PLATFORM to the first entry of Qt's order that can start. When none can, a run
-// that needs no display gets the offscreen platform; otherwise the result is one line naming
-// every display tried and why it failed ("cannot connect to the X display :87").
-std::optional<std::string> ChooseDisplay(bool needsDisplay);
+// that needs no display gets the offscreen platform; otherwise the result names every display
+// tried and why it failed.
+std::optional<std::vector<DisplayProblem>> ChooseDisplay(bool needsDisplay);
+
+// The problems in one line, in the user's language where a translation is installed:
+// "cannot connect to the X display :87; cannot connect to the Wayland display wayland-0".
+std::string DisplayProblemsText(const std::vector<DisplayProblem>& problems);

@@ -4,6 +4,7 @@
 #include "dialog/DialogFont.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
+#include "resource/ResourceText.h"
 #include "window/PixelArtIcon.h"
 #include "window/ValueLabel.h"
 
@@ -68,7 +69,7 @@ DialogWidget::DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QW
     InstallDialogAccessible();
     setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
     m_baseUnits = DialogBaseUnits(font());
-    setWindowTitle(ToQString(dialogTemplate.caption));
+    setWindowTitle(Translated(kDialogContext, dialogTemplate.caption));
 
     QWidget* previousTabStop = nullptr;
     int order = 0;
@@ -105,7 +106,7 @@ QWidget* DialogWidget::makeControl(const DialogControl& control, int order) {
     }
     widget->setObjectName(ControlName(control, order));
     if (control.accessibleName)
-        widget->setAccessibleName(ToQString(control.accessibleName));
+        widget->setAccessibleName(Translated(kDialogContext, control.accessibleName));
     widget->setGeometry(toPixels(control.x, control.y, control.cx, control.cy));
     if (control.kind == DialogControlKind::Static && (control.style & SS_TYPEMASK) == SS_ICON)
         ShowIcon(*static_cast<QLabel*>(widget), IconId(control.text));
@@ -120,9 +121,9 @@ QWidget* DialogWidget::makeControl(const DialogControl& control, int order) {
 QWidget* DialogWidget::makeButton(const DialogControl& control) {
     const DWORD kind = control.style & BS_TYPEMASK;
     if (kind == BS_GROUPBOX)
-        return new QGroupBox(ToQString(control.text), this);
+        return new QGroupBox(Translated(kDialogContext, control.text), this);
 
-    auto* button = new QPushButton(ToQString(control.text), this);
+    auto* button = new QPushButton(Translated(kDialogContext, control.text), this);
     button->setDefault(kind == BS_DEFPUSHBUTTON);
     button->setFocusPolicy(Qt::ClickFocus);
     const int id = control.id;
@@ -131,7 +132,7 @@ QWidget* DialogWidget::makeButton(const DialogControl& control) {
 }
 
 QWidget* DialogWidget::makeEdit(const DialogControl& control) {
-    auto* edit = new QLineEdit(ToQString(control.text), this);
+    auto* edit = new QLineEdit(Translated(kDialogContext, control.text), this);
     edit->setAlignment(TextAlignment(control.style & (ES_CENTER | ES_RIGHT), ES_CENTER, ES_RIGHT) |
                        Qt::AlignVCenter);
     edit->setFrame(control.style & WS_BORDER);
@@ -145,7 +146,7 @@ QWidget* DialogWidget::makeStatic(const DialogControl& control) {
     const DWORD kind = control.style & SS_TYPEMASK;
     if (kind != SS_ICON) {
         label->setTextFormat(Qt::PlainText);
-        label->setText(ToQString(control.text));
+        label->setText(Translated(kDialogContext, control.text));
         label->setAlignment(TextAlignment(kind, SS_CENTER, SS_RIGHT) | Qt::AlignTop);
         label->setWordWrap(kind != SS_LEFTNOWORDWRAP);
     }

@@ -3,6 +3,8 @@
 #include "docview/CCreateContext.h"
 #include "docview/CDocument.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
@@ -31,7 +33,7 @@ BOOL CDocTemplate::GetDocString(CString& text, DocStringIndex index) const {
 void CDocTemplate::SetDefaultTitle(CDocument* document) {
     CString title;
     if (!GetDocString(title, docName) || title.IsEmpty())
-        title = AfxLoadString(AFX_IDS_UNTITLED);
+        title = AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
     document->SetTitle(title);
 }
 

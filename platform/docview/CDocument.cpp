@@ -6,8 +6,10 @@
 #include "docview/CView.h"
 #include "docview/DocumentFile.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 
@@ -31,9 +33,12 @@ namespace {
 // Failures go to the box and, for a terminal's log, to standard error, the path shown as the
 // user can read it; the file it names is still the same.
 void ReportFileError(UINT promptId, LPCTSTR path, const QString& reason, bool leftAsItWas = false) {
-    AfxMessage message(AfxLoadString(promptId), {path, reason.toStdString()});
+    AfxMessage message(AfxTranslate(kStringContext, AfxFindString(promptId)),
+                       {path, reason.toStdString()});
     if (leftAsItWas)
-        message += AfxMessage(CString("\n") + AfxLoadString(AFX_IDP_FILE_LEFT_AS_IT_WAS));
+        message +=
+            AfxMessage(CString("\n") +
+                       AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FILE_LEFT_AS_IT_WAS)));
     AfxReportFailure(message);
 }
 

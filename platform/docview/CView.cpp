@@ -8,9 +8,11 @@
 #include "gdi/CPaintDC.h"
 #include "gdi/TextTables.h"
 #include "object/AfxRes.h"
+#include "object/AfxTranslate.h"
 #include "object/QtText.h"
 #include "print/AppPrinter.h"
 #include "print/CPrintInfo.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 #include "window/FrameWidget.h"
@@ -137,7 +139,7 @@ CString CView::JobTitle() const {
         return CString(std::filesystem::path(m_pDocument->GetPathName().str()).filename().native());
     if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
         return m_pDocument->GetTitle();
-    return AfxLoadString(AFX_IDS_UNTITLED);
+    return AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
 }
 
 void CView::ReportPrintFailure(const AppPrinter& printer) {
@@ -149,8 +151,11 @@ void CView::ReportPrintFailure(const AppPrinter& printer) {
     const std::string where = printer.Destination().toStdString();
     const std::string reason = printer.JobFailure().toStdString();
     const AfxMessage message =
-        reason.empty() ? AfxMessage(AfxLoadString(AFX_IDP_FAILED_TO_PRINT), {where})
-                       : AfxMessage(AfxLoadString(AFX_IDP_PRINT_REFUSED), {where, reason});
+        reason.empty()
+            ? AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_FAILED_TO_PRINT)),
+                         {where})
+            : AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_REFUSED)),
+                         {where, reason});
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 

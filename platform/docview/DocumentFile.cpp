@@ -1,5 +1,7 @@
 #include "docview/DocumentFile.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,8 +41,10 @@ void DocumentFile::Open(const char* path, Mode mode) {
     m_descriptor = ::open(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (m_descriptor < 0) {
         const int error = errno;
-        Fail(error == ENXIO && IsPipe(path) ? QStringLiteral("No program is reading from this pipe")
-                                            : ErrorText(error));
+        Fail(error == ENXIO && IsPipe(path)
+                 ? QCoreApplication::translate("DocumentFile",
+                                               "No program is reading from this pipe")
+                 : ErrorText(error));
         return;
     }
     struct stat status {};

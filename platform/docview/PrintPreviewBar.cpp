@@ -2,6 +2,7 @@
 
 #include "object/AfxRes.h"
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 
 #include <QAction>
@@ -24,7 +25,8 @@ constexpr PreviewButton kButtons[] = {
 // The page button's string holds its text in one-page view, then in two-page view.
 QString PageButtonText(int pages) {
     const int line = pages == 1 ? 0 : 1;
-    return ToQString(AfxLoadString(AFX_ID_PREVIEW_NUMPAGE)).section('\n', line, line);
+    return Translated(kStringContext, AfxFindString(AFX_ID_PREVIEW_NUMPAGE))
+        .section('\n', line, line);
 }
 
 } // namespace
@@ -43,7 +45,7 @@ PrintPreviewBar::PrintPreviewBar(std::function<void(UINT)> onCommand, QWidget* p
 }
 
 void PrintPreviewBar::AddButton(UINT id) {
-    auto* action = addAction(ToQString(AfxLoadString(id)));
+    auto* action = addAction(Translated(kStringContext, AfxFindString(id)));
     action->setObjectName(QStringLiteral("preview%1").arg(id));
     // The keys work anywhere in the preview, which adds the actions to itself.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -3,6 +3,7 @@
 
 #include "object/CString.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 inline QString ToQString(const char* text) {
@@ -13,4 +14,9 @@ inline QString ToQString(const CString& text) {
 }
 inline CString FromQString(const QString& text) {
     return CString(text.toStdString());
+}
+
+// The translation of text under context, or text itself; empty for null.
+inline QString Translated(const char* context, const char* text) {
+    return text ? QCoreApplication::translate(context, text) : QString();
 }

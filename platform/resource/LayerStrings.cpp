@@ -2,40 +2,47 @@
 // text for any of these numbers; AfxFindString looks there first.
 
 #include "object/AfxRes.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 
 namespace {
 
 const StringResource layerStrings[] = {
-    {AFX_IDS_UNTITLED, "Untitled"},
+    {AFX_IDS_UNTITLED, RC_TEXT("String", "Untitled")},
     // Every file, with a dot in its name or not.
-    {AFX_IDS_ALLFILTER, "All Files (*)"},
-    {AFX_IDS_OPENFILE, "Open"},
-    {AFX_IDS_SAVEFILE, "Save As"},
-    {AFX_IDS_RECENT_FILE, "Recent File"},
-    {AFX_IDS_PRINTSETUP, "Print Setup"},
-    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
-    {AFX_IDP_FAILED_TO_OPEN_DOC, "Cannot open the file \"%s\":\n%s."},
-    {AFX_IDP_FAILED_TO_SAVE_DOC, "Cannot save the file \"%s\":\n%s."},
+    {AFX_IDS_ALLFILTER, RC_TEXT("String", "All Files (*)")},
+    {AFX_IDS_OPENFILE, RC_TEXT("String", "Open")},
+    {AFX_IDS_SAVEFILE, RC_TEXT("String", "Save As")},
+    {AFX_IDS_RECENT_FILE, RC_TEXT("String", "Recent File")},
+    {AFX_IDS_PRINTSETUP, RC_TEXT("String", "Print Setup")},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, RC_TEXT("String", "Failed to create empty document.")},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, RC_TEXT("String", "Cannot open the file \"%s\":\n%s.")},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, RC_TEXT("String", "Cannot save the file \"%s\":\n%s.")},
     // Added to the above when the file was there and was not touched.
-    {AFX_IDP_FILE_LEFT_AS_IT_WAS, "The file was left as it was."},
+    {AFX_IDP_FILE_LEFT_AS_IT_WAS, RC_TEXT("String", "The file was left as it was.")},
     {AFX_IDP_UNREG_DONE,
-     "System registry entries have been removed and the INI file (if any) was deleted."},
-    {AFX_IDP_UNREG_FAILURE, "Not all of the system registry entries (or INI file) were removed."},
-    {AFX_IDP_NO_PRINTER, "There is no printer to print on, so nothing was printed."},
-    {AFX_IDP_NO_SUCH_PRINTER, "There is no printer named \"%s\", so nothing was printed."},
-    {AFX_IDP_FAILED_TO_PRINT, "Printing on \"%s\" failed."},
-    {AFX_IDP_PRINT_REFUSED, "Printing on \"%s\" failed:\n%s."},
-    {AFX_IDP_PRINT_SERVER_SILENT, "The print server \"%s\" did not answer within %d seconds."},
-    {AFX_IDP_NO_PAGES_CHOSEN, "The pages chosen are not in the document, so nothing was printed."},
+     RC_TEXT("String",
+             "System registry entries have been removed and the INI file (if any) was deleted.")},
+    {AFX_IDP_UNREG_FAILURE,
+     RC_TEXT("String", "Not all of the system registry entries (or INI file) were removed.")},
+    {AFX_IDP_NO_PRINTER,
+     RC_TEXT("String", "There is no printer to print on, so nothing was printed.")},
+    {AFX_IDP_NO_SUCH_PRINTER,
+     RC_TEXT("String", "There is no printer named \"%s\", so nothing was printed.")},
+    {AFX_IDP_FAILED_TO_PRINT, RC_TEXT("String", "Printing on \"%s\" failed.")},
+    {AFX_IDP_PRINT_REFUSED, RC_TEXT("String", "Printing on \"%s\" failed:\n%s.")},
+    {AFX_IDP_PRINT_SERVER_SILENT,
+     RC_TEXT("String", "The print server \"%s\" did not answer within %d seconds.")},
+    {AFX_IDP_NO_PAGES_CHOSEN,
+     RC_TEXT("String", "The pages chosen are not in the document, so nothing was printed.")},
     // The print preview bar.
-    {AFX_ID_PREVIEW_PRINT, "&Print..."},
-    {AFX_ID_PREVIEW_NEXT, "&Next Page"},
-    {AFX_ID_PREVIEW_PREV, "Pre&v Page"},
-    {AFX_ID_PREVIEW_NUMPAGE, "&Two Page\n&One Page"},
-    {AFX_ID_PREVIEW_ZOOMIN, "Zoom &In"},
-    {AFX_ID_PREVIEW_ZOOMOUT, "Zoom &Out"},
-    {AFX_ID_PREVIEW_CLOSE, "&Close"},
+    {AFX_ID_PREVIEW_PRINT, RC_TEXT("String", "&Print...")},
+    {AFX_ID_PREVIEW_NEXT, RC_TEXT("String", "&Next Page")},
+    {AFX_ID_PREVIEW_PREV, RC_TEXT("String", "Pre&v Page")},
+    {AFX_ID_PREVIEW_NUMPAGE, RC_TEXT("String", "&Two Page\n&One Page")},
+    {AFX_ID_PREVIEW_ZOOMIN, RC_TEXT("String", "Zoom &In")},
+    {AFX_ID_PREVIEW_ZOOMOUT, RC_TEXT("String", "Zoom &Out")},
+    {AFX_ID_PREVIEW_CLOSE, RC_TEXT("String", "&Close")},
 };
 
 } // namespace

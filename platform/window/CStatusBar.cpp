@@ -1,6 +1,7 @@
 #include "window/CStatusBar.h"
 
 #include "object/QtText.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/BarAccessible.h"
 #include "window/CFrameWnd.h"
@@ -72,21 +73,22 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         return FALSE;
     for (const UINT id : std::span(ids, static_cast<size_t>(count))) {
         const UINT textId = id == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : id;
-        const char* text = AfxFindString(textId);
-        if (!text)
+        const char* found = AfxFindString(textId);
+        if (!found)
             return FALSE;
-        QLabel* label = MakePane(*bar, id, ToQString(text));
+        const QString text = Translated(kStringContext, found);
+        QLabel* label = MakePane(*bar, id, text);
         if (id == ID_SEPARATOR) {
-            m_panes.push_back({id, text, label});
+            m_panes.push_back({id, FromQString(text), label});
             bar->addWidget(label, 1);
-            bar->SetMessagePane(label, ToQString(text));
+            bar->SetMessagePane(label, text);
             continue;
         }
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         const int margin = 2 * label->frameWidth() + label->fontMetrics().averageCharWidth();
-        label->setFixedWidth(label->fontMetrics().horizontalAdvance(ToQString(text)) + margin);
-        m_panes.push_back({id, text, label});
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + margin);
+        m_panes.push_back({id, FromQString(text), label});
         bar->addPermanentWidget(label);
     }
     return TRUE;

@@ -9,6 +9,7 @@
 #include "window/WindowBinding.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QToolBar>
@@ -61,7 +62,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     InstallBarAccessible();
     auto* bar = new ToolBarWidget(this, window, AreaOf(style));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
-    bar->setWindowTitle(QStringLiteral("Toolbar"));
+    bar->setWindowTitle(QCoreApplication::translate("ToolBar", "Toolbar"));
     bar->setMovable((style & CBRS_GRIPPER) != 0);
     bar->setFloatable(false);
     bar->setAllowedAreas(AreaOf(style));

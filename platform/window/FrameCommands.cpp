@@ -3,6 +3,7 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/AcceleratorResource.h"
+#include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CFrameWnd.h"
 #include "window/FrameMenus.h"
@@ -82,7 +83,16 @@ QKeySequence KeySequence(const AcceleratorEntry& entry) {
 
 // The status-bar prompt of a command, the text before "\n" in its string.
 QString StandardPrompt(UINT id) {
-    return ToQString(AfxFindString(id)).section('\n', 0, 0);
+    return Translated(kStringContext, AfxFindString(id)).section('\n', 0, 0);
+}
+
+// The shortcut a menu item's text names: in English ("Ctrl+N"), or as Qt names it in the
+// user's language ("Strg+N").
+QKeySequence WrittenShortcut(const QString& text) {
+    const QKeySequence portable = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (portable.toString(QKeySequence::PortableText) == text)
+        return portable;
+    return QKeySequence::fromString(text, QKeySequence::NativeText);
 }
 
 // A menu item's text names its shortcut after a tab ("&New\tCtrl+N"). When the accelerators
@@ -93,8 +103,7 @@ void MoveShortcutOutOfText(QAction& action) {
     const qsizetype tab = text.indexOf('\t');
     if (tab < 0)
         return;
-    const QKeySequence written =
-        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    const QKeySequence written = WrittenShortcut(text.mid(tab + 1));
     QList<QKeySequence> shortcuts = action.shortcuts();
     if (!shortcuts.removeOne(written))
         return;
@@ -122,7 +131,7 @@ QAction* FrameCommands::Action(UINT id) {
     action->setObjectName(QStringLiteral("command%1").arg(id));
     action->setData(id);
     action->setIconVisibleInMenu(false);
-    const QString prompt = ToQString(AfxFindString(id));
+    const QString prompt = Translated(kStringContext, AfxFindString(id));
     action->setStatusTip(StandardPrompt(id));
     if (prompt.contains('\n'))
         action->setToolTip(prompt.section('\n', 1));

@@ -3,6 +3,7 @@
 #include "object/AfxRes.h"
 #include "object/QtText.h"
 #include "resource/MenuResource.h"
+#include "resource/ResourceText.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -22,8 +23,9 @@ void FrameMenus::Load(const MenuResource& menu, const ActionFor& action,
     for (const MenuEntry& entry : menu.entries) {
         switch (entry.kind) {
         case MenuEntryKind::Popup: {
-            QMenu* popup = popups.empty() ? m_window.menuBar()->addMenu(ToQString(entry.text))
-                                          : popups.back()->addMenu(ToQString(entry.text));
+            const QString title = Translated(kMenuContext, entry.text);
+            QMenu* popup =
+                popups.empty() ? m_window.menuBar()->addMenu(title) : popups.back()->addMenu(title);
             connect(popup, &QMenu::aboutToShow, this, aboutToShow);
             popups.push_back(popup);
             m_layouts.push_back({popup, {}});
@@ -31,7 +33,7 @@ void FrameMenus::Load(const MenuResource& menu, const ActionFor& action,
         }
         case MenuEntryKind::Item: {
             QAction* item = action(entry.id);
-            item->setText(ToQString(entry.text));
+            item->setText(Translated(kMenuContext, entry.text));
             item->setEnabled(!(entry.flags & MF_GRAYED));
             Add(*popups.back(), item);
             if (entry.id == ID_FILE_MRU_FILE1)

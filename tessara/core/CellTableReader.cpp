@@ -39,27 +39,27 @@ void ReadHome(Cell& cell, IntegerScanner& scanner) {
     cell.home.y = y.value_or(0);
 }
 
-std::vector<std::string> ReadWith(std::span<Cell, kTableSize> table, IntegerScanner& adjacency,
-                                  IntegerScanner& coChannel, IntegerScanner& home) {
+std::vector<CellFileProblem> ReadWith(std::span<Cell, kTableSize> table, IntegerScanner& adjacency,
+                                      IntegerScanner& coChannel, IntegerScanner& home) {
     Clear(table);
     for (int i = 1; i <= kCellCount; ++i) {
         ReadRelationRow(table, i, adjacency, &Cell::adjacency);
         ReadRelationRow(table, i, coChannel, &Cell::coChannel);
         ReadHome(table[i], home);
     }
-    std::vector<std::string> diagnostics;
-    for (const std::string& diagnostic :
-         {adjacency.Diagnostic(kMatrixIntegers), coChannel.Diagnostic(kMatrixIntegers),
-          home.Diagnostic(kHomeIntegers)})
-        if (!diagnostic.empty())
-            diagnostics.push_back(diagnostic);
-    return diagnostics;
+    std::vector<CellFileProblem> problems;
+    for (const std::optional<CellFileProblem>& problem :
+         {adjacency.Problem(kMatrixIntegers), coChannel.Problem(kMatrixIntegers),
+          home.Problem(kHomeIntegers)})
+        if (problem)
+            problems.push_back(*problem);
+    return problems;
 }
 
 } // namespace
 
-std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table,
-                                       const CellReadLimits& limits) {
+std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table,
+                                           const CellReadLimits& limits) {
     const Deadline deadline(limits.time, limits.clock);
     const auto scan = [&](const char* name) {
         return IntegerScanner(name, CellStream::OpenFile(name, limits.bytes, deadline));
@@ -70,9 +70,9 @@ std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table,
     return ReadWith(table, adjacency, coChannel, home);
 }
 
-std::vector<std::string> ReadCellTableFrom(std::span<Cell, kTableSize> table,
-                                           const CellFileTexts& texts,
-                                           const CellReadLimits& limits) {
+std::vector<CellFileProblem> ReadCellTableFrom(std::span<Cell, kTableSize> table,
+                                               const CellFileTexts& texts,
+                                               const CellReadLimits& limits) {
     const auto scan = [&](const char* name, std::string_view text) {
         return IntegerScanner(name, CellStream::OverText(text, limits.bytes));
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cell.h"
+#include "CellFileProblem.h"
 #include "Deadline.h"
 
 #include <chrono>
@@ -13,7 +14,7 @@
 // Fills the cell table from the three cell files: the lower triangles of the adjacency and
 // co-channel matrices, row by row, and one home point per cell. Each relation entry keeps the low
 // 8 bits of its integer and is mirrored across the diagonal; integers beyond those needed are
-// ignored. What cannot be read is reported, one diagnostic per file, and left 0.
+// ignored. What cannot be read is reported, one problem per file, and left 0.
 
 inline constexpr const char* kAdjacencyFileName = "tessaraAdj.in";
 inline constexpr const char* kCoChannelFileName = "tessaraCoc.in";
@@ -38,12 +39,12 @@ struct CellReadLimits {
 // Reads the three files from the current directory into cells 1 to 19; record 0 is untouched.
 // Each file is read as a stream, no further than its last integer needed, so a pipe whose writer
 // keeps it open or a device that never ends serves as well as a plain file.
-// Returns the diagnostics in file order, "name:line: problem", empty when every file held what is
-// needed.
-std::vector<std::string> ReadCellTable(std::span<Cell, kTableSize> table,
-                                       const CellReadLimits& limits = {});
+// Returns the problems in file order, at most one a file (Describe words each as
+// "name:line: problem"); empty when every file held what is needed.
+std::vector<CellFileProblem> ReadCellTable(std::span<Cell, kTableSize> table,
+                                           const CellReadLimits& limits = {});
 
 // The same from texts in memory, named as the files would be; only the byte limit applies.
-std::vector<std::string> ReadCellTableFrom(std::span<Cell, kTableSize> table,
-                                           const CellFileTexts& texts,
-                                           const CellReadLimits& limits = {});
+std::vector<CellFileProblem> ReadCellTableFrom(std::span<Cell, kTableSize> table,
+                                               const CellFileTexts& texts,
+                                               const CellReadLimits& limits = {});

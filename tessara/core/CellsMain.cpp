@@ -36,12 +36,12 @@ void PrintChannels(const CellTable& table, const std::vector<int>& unassignable)
 
 int main() {
     CellTable table;
-    std::vector<std::string> diagnostics = ReadCellTable(table);
-    for (const std::string& diagnostic : diagnostics)
-        std::fprintf(stderr, "%s\n", diagnostic.c_str());
+    const std::vector<CellFileProblem> problems = ReadCellTable(table);
+    for (const CellFileProblem& problem : problems)
+        std::fprintf(stderr, "%s\n", Describe(problem).c_str());
     AssignChannels(table);
     PrintMatrix("Adjacency matrix", table, &Cell::adjacency);
     PrintMatrix("Co-Channel matrix", table, &Cell::coChannel);
     PrintChannels(table, UnassignableCells(table));
-    return diagnostics.empty() ? 0 : 1;
+    return problems.empty() ? 0 : 1;
 }

@@ -31,10 +31,6 @@ std::string Shown(std::string_view token) {
     return QuotedToken(token, IntegerScanner::kLongestToken);
 }
 
-std::string OfExpected(int count, int expected) {
-    return std::to_string(count) + " of " + std::to_string(expected) + " integers";
-}
-
 std::string DurationText(std::chrono::milliseconds duration) {
     const auto ms = duration.count();
     return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
@@ -54,7 +50,7 @@ IntegerScanner::IntegerScanner(std::string fileName, CellStream stream, std::int
     : fileName_(std::move(fileName)), stream_(std::move(stream)), line_(linesBefore) {}
 
 std::optional<std::int32_t> IntegerScanner::Next() {
-    if (!tokenProblem_.empty())
+    if (tokenProblem_)
         return std::nullopt;
     const int first = SkipWhitespace();
     if (first == EOF)
@@ -63,52 +59,58 @@ std::optional<std::int32_t> IntegerScanner::Next() {
     const std::string token = TakeToken(first);
     if (Cut())
         return std::nullopt; // the rest of the token may never have come
-    const auto fail = [&](std::string problem) {
-        tokenLine_ = line;
-        tokenProblem_ = std::move(problem);
+    const auto fail = [&](CellFileProblem::Kind kind) {
+        tokenProblem_ = CellFileProblem{kind, fileName_, line, {Shown(token)}};
         return std::nullopt;
     };
     if (!IsIntegerSyntax(token))
-        return fail("expected an integer, found " + Shown(token));
+        return fail(CellFileProblem::Kind::NotAnInteger);
     std::string_view digits = token.front() == '+' ? std::string_view(token).substr(1) : token;
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || token.size() > kLongestToken)
-        return fail("integer out of range: " + Shown(token));
+        return fail(CellFileProblem::Kind::OutOfRange);
     ++count_;
     return value;
 }
 
-std::string IntegerScanner::Diagnostic(int expected) const {
-    if (!tokenProblem_.empty())
-        return fileName_ + ":" + std::to_string(tokenLine_) + ": " + tokenProblem_;
+std::optional<CellFileProblem> IntegerScanner::Problem(int expected) const {
+    if (tokenProblem_)
+        return tokenProblem_;
     if (count_ >= expected)
-        return {};
-    return fileName_ + ":" + std::to_string(line_) + ": " + StreamProblem(expected);
+        return std::nullopt;
+    return StreamProblem(expected);
 }
 
-std::string IntegerScanner::StreamProblem(int expected) const {
+CellFileProblem IntegerScanner::StreamProblem(int expected) const {
+    using enum CellFileProblem::Kind;
+    const auto problem = [&](CellFileProblem::Kind kind, std::vector<std::string> details) {
+        return CellFileProblem{kind, fileName_, line_, std::move(details)};
+    };
+    const std::string count = std::to_string(count_);
+    const std::string of = std::to_string(expected);
     switch (stream_.Ended()) {
     case CellStream::End::kCannotOpen:
-        return "cannot open: " + std::generic_category().message(stream_.Error());
+        return problem(CannotOpen, {std::generic_category().message(stream_.Error())});
     case CellStream::End::kCannotRead:
-        return "cannot read: " + std::generic_category().message(stream_.Error());
-    case CellStream::End::kTimedOut:
+        return problem(CannotRead, {std::generic_category().message(stream_.Error())});
+    case CellStream::End::kTimedOut: {
+        const std::string limit = DurationText(stream_.TimeLimit());
         if (stream_.BytesRead() == 0)
-            return "no data after " + DurationText(stream_.TimeLimit());
-        return ShortOf(expected) + " after " + DurationText(stream_.TimeLimit());
-    case CellStream::End::kByteLimit:
-        return ShortOf(expected) + " in the first " + SizeText(stream_.ByteLimit());
+            return problem(NoData, {limit});
+        return count_ == 0 ? problem(NoIntegerInTime, {limit})
+                           : problem(ShortInTime, {count, of, limit});
+    }
+    case CellStream::End::kByteLimit: {
+        const std::string limit = SizeText(stream_.ByteLimit());
+        return count_ == 0 ? problem(NoIntegerInBytes, {limit})
+                           : problem(ShortInBytes, {count, of, limit});
+    }
     case CellStream::End::kNotYet:
     case CellStream::End::kEndOfFile:
         break;
     }
-    return "ended after " + OfExpected(count_, expected);
-}
-
-// "no integer" or "only N of M integers", for a stream cut short.
-std::string IntegerScanner::ShortOf(int expected) const {
-    return count_ == 0 ? "no integer" : "only " + OfExpected(count_, expected);
+    return problem(EndedEarly, {count, of});
 }
 
 bool IntegerScanner::Cut() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellFileProblem.h"
 #include "CellStream.h"
 
 #include <cstdint>
@@ -23,17 +24,16 @@ public:
     std::optional<std::int32_t> Next();  // the next integer; none at the end or after a problem
     int Count() const { return count_; } // integers yielded so far
 
-    // "name:line: problem", or empty when `expected` integers were read. The line is that of the
-    // bad token, else that of the last byte read, 0 when nothing was.
-    std::string Diagnostic(int expected) const;
+    // What went wrong, or none when `expected` integers were read. The line is that of the bad
+    // token, else that of the last byte read, 0 when nothing was.
+    std::optional<CellFileProblem> Problem(int expected) const;
 
 private:
     int Get();            // the next byte, or EOF once the stream has ended
     int SkipWhitespace(); // the first byte that is not whitespace, or EOF
     std::string TakeToken(int first);
     void CountLine(int byte); // every byte read passes here
-    std::string StreamProblem(int expected) const;
-    std::string ShortOf(int expected) const;
+    CellFileProblem StreamProblem(int expected) const;
     bool Cut() const; // the stream stopped before its end: a limit, or an error
 
     std::string fileName_;
@@ -43,6 +43,5 @@ private:
     bool lineEnded_ = true;            // the next byte starts a line
     bool afterCarriageReturn_ = false; // so that CRLF counts as one line end
     int count_ = 0;
-    std::int64_t tokenLine_ = 0; // where the bad token is
-    std::string tokenProblem_;   // what is wrong with it; empty while all is well
+    std::optional<CellFileProblem> tokenProblem_; // a bad token; none while all is well
 };

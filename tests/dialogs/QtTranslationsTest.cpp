@@ -1,5 +1,5 @@
-// Qt's standard dialogs in the user's language: run with LANGUAGE=de, the translations the
-// programs install at start-up turn Qt's Open dialog into German.
+// Qt's standard dialogs in the user's language: run with LANGUAGE=de and LANG=de_DE.UTF-8, the
+// translations the programs install at start-up turn Qt's Open dialog into German.
 
 #include "app/QtTranslations.h"
 

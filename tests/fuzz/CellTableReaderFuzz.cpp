@@ -73,10 +73,10 @@ void WriteFile(const char* name, std::string_view text) {
 
 // The reader takes the files from the current directory; the fuzzer's own paths are relative to
 // the directory it was started in, so that is current again before anything can fail.
-std::vector<std::string> ReadFiles(CellTable& table) {
+std::vector<CellFileProblem> ReadFiles(CellTable& table) {
     const fs::path previous = fs::current_path();
     fs::current_path(FilesDirectory());
-    std::vector<std::string> diagnostics = ReadCellTable(table);
+    std::vector<CellFileProblem> diagnostics = ReadCellTable(table);
     fs::current_path(previous);
     return diagnostics;
 }
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const CellFileTexts texts = Split({reinterpret_cast<const char*>(data), size});
     auto fromMemory = PatternTable();
-    std::vector<std::string> diagnostics = ReadCellTableFrom(*fromMemory, texts);
+    std::vector<CellFileProblem> diagnostics = ReadCellTableFrom(*fromMemory, texts);
     CheckTable(*fromMemory);
     Require(diagnostics.size() <= 3);
 

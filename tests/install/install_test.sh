@@ -137,6 +137,26 @@ check_no_comment_section() {
     ! readelf -S "$1" | grep -q ' \.comment ' || fail "$1 keeps its .comment section"
 }
 
+# Each program finds its catalogs, installed or in the build tree, and speaks the language
+# asked for; in the C locale the original English.
+check_languages() {
+    local root=$1 program built language usage binary
+    for program in mavrix tessara; do
+        built=MAVRIX_BUILT
+        [ "$program" = tessara ] && built=TESSARA_BUILT
+        for language in de:Aufruf fr:Utilisation C:Usage; do
+            [ "${language%%:*}" = C ] ||
+                [ -f "$root/share/$program/translations/${program}_${language%%:*}.qm" ] ||
+                fail "no ${program}_${language%%:*}.qm installed"
+            for binary in "$root/bin/$program" "${!built}"; do
+                usage=$(LC_ALL= LANG="${language%%:*}" LANGUAGE="${language%%:*}" "$binary" --help | head -n 1)
+                [[ $usage == "${language#*:}"* ]] ||
+                    fail "$binary --help in ${language%%:*} says: $usage"
+            done
+        done
+    done
+}
+
 # ROOT holds the installed tree of a prefix that its files name as PREFIX.
 check_tree() {
     local root=$1 prefix=$2 program examples
@@ -148,6 +168,7 @@ check_tree() {
         check_man_page "$root/share/man/man1/$program.1.gz"
     done
     check_docs "$root"
+    check_languages "$root"
     check_icons "$root/share/icons/hicolor" mavrix 16 32 48 96 192
     check_icons "$root/share/icons/hicolor" tessara 16 32 48 128 256
     grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/tessara.svg" ||

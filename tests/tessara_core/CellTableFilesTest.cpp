@@ -62,7 +62,7 @@ TEST_F(CellFilesInCurrentDirectory, MissingFileIsReportedAndTheOthersRead) {
     CopyExample(kAdjacencyFileName);
     CopyExample(kCoChannelFileName);
     CellTable table;
-    EXPECT_EQ(ReadCellTable(table),
+    EXPECT_EQ(Described(ReadCellTable(table)),
               std::vector<std::string>{"tessaraHome.in:0: cannot open: No such file or directory"});
     CellTable expected = ExampleTable();
     for (int i = 1; i <= kCellCount; ++i)
@@ -75,7 +75,7 @@ TEST_F(CellFilesInCurrentDirectory, UnreadableFileIsReported) {
     fs::create_directory(kCoChannelFileName);
     CopyExample(kHomeFileName);
     CellTable table;
-    EXPECT_EQ(ReadCellTable(table),
+    EXPECT_EQ(Described(ReadCellTable(table)),
               std::vector<std::string>{"tessaraCoc.in:0: cannot read: Is a directory"});
     for (int i = 1; i <= kCellCount; ++i)
         for (int k = 1; k <= kCellCount; ++k)

@@ -192,7 +192,7 @@ TEST_P(ReaderBadInput, IsReportedAndTheRestOfThatFileIsZero) {
         texts[file] = LayOut(tokens, file == kHome ? Layout::PointPerLine : Layout::RowPerLine);
     }
     CellTable table = GarbageTable();
-    EXPECT_EQ(ReadCellTableFrom(table, {texts[0], texts[1], texts[2]}),
+    EXPECT_EQ(Described(ReadCellTableFrom(table, {texts[0], texts[1], texts[2]})),
               std::vector<std::string>{c.diagnostic});
     ExpectReadAsFarAs(table, c.file == kAdjacency ? c.at : kMatrixIntegers,
                       c.file == kCoChannel ? c.at : kMatrixIntegers,
@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Reader, ReportsEveryBadFileInFileOrder) {
     CellTable table = GarbageTable();
-    std::vector<std::string> diagnostics = ReadCellTableFrom(table, {"1 2\r\n3 x", "  \n", "5"});
+    std::vector<std::string> diagnostics =
+        Described(ReadCellTableFrom(table, {"1 2\r\n3 x", "  \n", "5"}));
     EXPECT_EQ(diagnostics,
               (std::vector<std::string>{"tessaraAdj.in:2: expected an integer, found \"x\"",
                                         "tessaraCoc.in:1: ended after 0 of 190 integers",
@@ -277,9 +278,9 @@ class ReaderShownToken : public testing::TestWithParam<ShownTokenCase> {};
 TEST_P(ReaderShownToken, ReadsBackUnambiguously) {
     const ShownTokenCase& c = GetParam();
     CellTable table = GarbageTable();
-    const std::vector<std::string> diagnostics =
+    const std::vector<std::string> diagnostics = Described(
         ReadCellTableFrom(table, {c.token + "\n", ReferenceText(kCoChannel, Layout::OneLine),
-                                  ReferenceText(kHome, Layout::OneLine)});
+                                  ReferenceText(kHome, Layout::OneLine)}));
     EXPECT_EQ(diagnostics,
               std::vector<std::string>{"tessaraAdj.in:1: expected an integer, found " + c.shown});
 }
@@ -335,7 +336,7 @@ TEST_P(ReaderByteLimit, StopsThereAndSaysSo) {
     limits.bytes = c.bytes;
     CellTable table = GarbageTable();
     const std::vector<std::string> diagnostics =
-        ReadCellTableFrom(table, {c.adjacency, "", ""}, limits);
+        Described(ReadCellTableFrom(table, {c.adjacency, "", ""}, limits));
     ASSERT_FALSE(diagnostics.empty());
     EXPECT_EQ(diagnostics.front(), c.diagnostic);
 }

@@ -4,12 +4,21 @@
 // reader must treat alike.
 
 #include "Cell.h"
+#include "CellFileProblem.h"
 
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The problems in English, as the tools and the terminal read them.
+inline std::vector<std::string> Described(const std::vector<CellFileProblem>& problems) {
+    std::vector<std::string> texts;
+    for (const CellFileProblem& problem : problems)
+        texts.push_back(Describe(problem));
+    return texts;
+}
 
 inline constexpr int kMatrixIntegers = kCellCount * (kCellCount + 1) / 2;
 inline constexpr int kHomeIntegers = 2 * kCellCount;

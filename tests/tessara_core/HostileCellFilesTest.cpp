@@ -262,7 +262,7 @@ TEST_P(HostileCellFiles, AreReadInBoundedTimeAndReportedLikeAnyBadFile) {
         c.make(pipes);
         const auto wallStart = std::chrono::steady_clock::now();
         const auto cpuStart = ThreadCpuTime();
-        diagnostics = ReadCellTable(table, limits);
+        diagnostics = Described(ReadCellTable(table, limits));
         wall = std::chrono::steady_clock::now() - wallStart;
         cpu = ThreadCpuTime() - cpuStart;
     }
@@ -304,7 +304,7 @@ TEST(CellFileDeadline, FollowsTheClockItIsGiven) {
     CellReadLimits limits;
     limits.clock = [&] { return start + (calls++ == 0 ? 0s : 1h); };
     CellTable table;
-    const std::vector<std::string> diagnostics = ReadCellTable(table, limits);
+    const std::vector<std::string> diagnostics = Described(ReadCellTable(table, limits));
     const auto wall = std::chrono::steady_clock::now() - start;
     fs::current_path(previous);
     fs::remove_all(directory);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,7 +38,8 @@ TEST_P(LineCount, NamesTheLineOfTheProblem) {
     IntegerScanner scanner("cells", CellStream::OverText(c.text, UINT64_MAX), c.linesBefore);
     for (int n = 0; n < c.expected && scanner.Next(); ++n) {
     }
-    EXPECT_EQ(scanner.Diagnostic(c.expected), c.diagnostic);
+    const std::optional<CellFileProblem> problem = scanner.Problem(c.expected);
+    EXPECT_EQ(problem ? Describe(*problem) : std::string(), c.diagnostic);
 }
 
 constexpr std::int64_t kMillion = 1'000'000;

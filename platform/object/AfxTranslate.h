@@ -1,0 +1,18 @@
+#pragma once
+// The user's language for the layer's and the programs' texts.
+
+#include "object/CString.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The translation of text under context from the installed translations, or text itself when
+// there is none (always in an English or C locale); empty for null.
+CString AfxTranslate(const char* context, const char* text);
+
+// The translation of text under context with its "%1", "%2", ... replaced by arguments as they
+// are, byte for byte: names from outside need not be UTF-8, and a "%2" inside an argument is
+// not replaced again.
+std::string AfxTranslateArguments(const char* context, const char* text,
+                                  std::initializer_list<std::string_view> arguments);

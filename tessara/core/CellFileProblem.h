@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What was wrong with one cell file, apart from its wording, so that the window can say it in
+// the user's language; Describe says it in English: "tessaraAdj.in:3: expected an integer,
+// found \"x\"".
+struct CellFileProblem {
+    enum class Kind {
+        CannotOpen,       // the system's reason
+        CannotRead,       // the system's reason
+        NoData,           // nothing came within the time limit
+        NoIntegerInTime,  // the time limit
+        ShortInTime,      // integers read, expected, the time limit
+        NoIntegerInBytes, // the byte limit
+        ShortInBytes,     // integers read, expected, the byte limit
+        EndedEarly,       // integers read, expected
+        NotAnInteger,     // the token, as a diagnostic shows it
+        OutOfRange,       // the token, as a diagnostic shows it
+    };
+
+    Kind kind{};
+    std::string file{};
+    std::int64_t line = 0;              // of the bad token, else of the last byte read
+    std::vector<std::string> details{}; // what the comments above list, in that order
+
+    friend bool operator==(const CellFileProblem&, const CellFileProblem&) = default;
+};
+
+// Marks a text for the translators, who find it under its context as lupdate reads
+// QT_TRANSLATE_NOOP; it stays the plain literal.
+#define CORE_TEXT(context, text) text
+
+// The English wording of a kind, a format whose %1 is the file, %2 the line and %3 on the
+// details: "%1:%2: expected an integer, found %3".
+const char* EnglishFormat(CellFileProblem::Kind kind);
+
+// The arguments of the kind's format, as texts, %1 first.
+std::vector<std::string> FormatArguments(const CellFileProblem& problem);
+
+// The problem in English.
+std::string Describe(const CellFileProblem& problem);

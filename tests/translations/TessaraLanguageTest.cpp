@@ -1,0 +1,92 @@
+// Tessara in the user's language. Run once each under C, de_DE.UTF-8 and fr_FR.UTF-8; in an
+// empty folder the window opens with what it has and says which files it could not read.
+
+#include "CellFilesDir.h"
+#include "ChannelMapTexts.h"
+#include "RecordingDC.h"
+#include "TessaraWnd.h"
+#include "app/QtTranslations.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Language {
+    const char* code; // as TEST_LANGUAGE names it
+    QString title;
+    std::string adjacencyCaption;
+    std::string coChannelCaption;
+    QString boxTitle;
+    QString missingAdjacency; // the line of the report, up to the system's reason
+    std::string cell;         // what assistive tools hear of cell 3 on channel 5
+};
+
+const Language kLanguages[] = {
+    {"en", "Channel Assignment Problem: One channel per cell", "Adjacency matrix",
+     "Co-Channel matrix", "Tessara: cell files",
+     "tessaraAdj.in:0: cannot open: ", "Cell 3: channel 5"},
+    {"de", "Kanalzuweisung: ein Kanal pro Zelle", "Nachbarschaftsmatrix", "Gleichkanalmatrix",
+     "Tessara: Zelldateien", "tessaraAdj.in:0: kann nicht geöffnet werden: ", "Zelle 3: Kanal 5"},
+    {"fr", "Affectation des canaux\u00a0: un canal par cellule", "Matrice d'adjacence",
+     "Matrice co-canal", "Tessara\u00a0: fichiers de cellules",
+     "tessaraAdj.in:0\u00a0: ouverture impossible\u00a0: ", "Cellule 3\u00a0: canal 5"},
+};
+
+// The run's language, as ctest names it in TEST_LANGUAGE.
+const Language& Expected() {
+    const QByteArray code = qgetenv("TEST_LANGUAGE");
+    for (const Language& language : kLanguages)
+        if (code == language.code)
+            return language;
+    return kLanguages[0];
+}
+
+class ChannelMapWnd : public CTessaraWnd {
+public:
+    using CTessaraWnd::DrawChannelMap;
+};
+
+struct WindowCloser {
+    void operator()(ChannelMapWnd* window) const { window->DestroyWindow(); }
+};
+
+QMessageBox* ProblemBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TessaraLanguage, TitleCaptionsAndReportOfMissingFiles) {
+    InstallCatalog("tessara", {CATALOG_FOLDER});
+    const Language& language = Expected();
+    CellFilesDir empty;
+    testing::internal::CaptureStderr();
+    std::unique_ptr<ChannelMapWnd, WindowCloser> window(new ChannelMapWnd);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(window->GetSafeWidget()->windowTitle(), language.title);
+
+    RecordingDC dc;
+    window->DrawChannelMap(&dc);
+    ASSERT_GE(dc.texts.size(), 2u);
+    EXPECT_EQ(dc.texts[0].text, language.adjacencyCaption);
+    EXPECT_EQ(dc.texts[1].text, language.coChannelCaption);
+    EXPECT_EQ(CellText(3, 5, true).str(), language.cell);
+
+    window->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ProblemBox() != nullptr; }));
+    EXPECT_EQ(ProblemBox()->windowTitle(), language.boxTitle);
+    EXPECT_TRUE(ProblemBox()->text().contains('\n' + language.missingAdjacency))
+        << ProblemBox()->text().toStdString();
+    EXPECT_NE(stderrText.find(("tessara: " + language.missingAdjacency).toStdString()),
+              std::string::npos)
+        << stderrText;
+}

@@ -1,0 +1,100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CellFiles</name>
+    <message>
+        <source>Some cell files could not be read in full. The window shows what was read; entries not read are 0.</source>
+        <translation>Einige Zelldateien konnten nicht vollständig gelesen werden. Das Fenster zeigt, was gelesen wurde; nicht gelesene Einträge sind 0.</translation>
+    </message>
+    <message>
+        <source>Tessara: cell files</source>
+        <translation>Tessara: Zelldateien</translation>
+    </message>
+    <message>
+        <source>%1:%2: expected an integer, found %3</source>
+        <translation>%1:%2: ganze Zahl erwartet, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: integer out of range: %3</source>
+        <translation>%1:%2: ganze Zahl außerhalb des Bereichs: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: cannot open: %3</source>
+        <translation>%1:%2: kann nicht geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: cannot read: %3</source>
+        <translation>%1:%2: kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no data after %3</source>
+        <translation>%1:%2: keine Daten nach %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer after %3</source>
+        <translation>%1:%2: keine ganze Zahl nach %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers after %5</source>
+        <translation>%1:%2: nur %3 von %4 ganzen Zahlen nach %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer in the first %3</source>
+        <translation>%1:%2: keine ganze Zahl in den ersten %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: only %3 of %4 integers in the first %5</source>
+        <translation>%1:%2: nur %3 von %4 ganzen Zahlen in den ersten %5</translation>
+    </message>
+    <message>
+        <source>%1:%2: ended after %3 of %4 integers</source>
+        <translation>%1:%2: endet nach %3 von %4 ganzen Zahlen</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelMap</name>
+    <message>
+        <source>No channel from 1 to 19 fits cell %s</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu Zelle %s</translation>
+    </message>
+    <message>
+        <source>No channel from 1 to 19 fits cells %s</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu den Zellen %s</translation>
+    </message>
+    <message>
+        <source>Channel Assignment Problem: One channel per cell</source>
+        <translation>Kanalzuweisung: ein Kanal pro Zelle</translation>
+    </message>
+    <message>
+        <source>Adjacency matrix</source>
+        <translation>Nachbarschaftsmatrix</translation>
+    </message>
+    <message>
+        <source>Co-Channel matrix</source>
+        <translation>Gleichkanalmatrix</translation>
+    </message>
+</context>
+<context>
+    <name>String</name>
+    <message>
+        <source>Cell %d: channel %d</source>
+        <translation>Zelle %d: Kanal %d</translation>
+    </message>
+    <message>
+        <source>Cell %d: no channel from 1 to 19 fits, shown as %d</source>
+        <translation>Zelle %d: kein Kanal von 1 bis 19 passt, angezeigt als %d</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and
+tessaraHome.in (where each channel is written) from the current directory.
+</source>
+        <translation>Liest die Zelldateien tessaraAdj.in (Nachbarschaft), tessaraCoc.in (Gleichkanalzellen)
+und tessaraHome.in (wo jeder Kanal steht) aus dem aktuellen Verzeichnis.
+</translation>
+    </message>
+</context>
+</TS>
