@@ -96,9 +96,6 @@ add_queue() {
         skip "lpadmin could not add the queue $queue: $added"
 }
 
-# cups-pdf writes into the job owner's PDF folder; on a system where it never ran, that folder
-# does not exist yet.
-mkdir -p -m 700 "$HOME/PDF"
 start_server main Yes
 main=$work/main/cups.sock
 for queue in Office PDF Closed; do
