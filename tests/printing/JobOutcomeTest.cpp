@@ -73,8 +73,10 @@ TEST_P(SubmissionTest, OutcomeIsTheServersAnswer) {
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
     EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
+    // Only the silent server's message names the server.
+    const QString message = row.message.contains("%1") ? row.message.arg(server) : row.message;
     const QStringList expected =
-        row.message.isEmpty() ? QStringList{} : QStringList{"mavrix: " + row.message.arg(server)};
+        message.isEmpty() ? QStringList{} : QStringList{"mavrix: " + message};
     EXPECT_EQ(run.Messages(), expected) << run.standardError.toStdString();
     std::vector<QString> titles;
     for (const ServerJob& job : JobsOn(queue)) {

@@ -23,7 +23,8 @@
 
 namespace {
 
-// The jobs made on queue since the job newestBefore, once they have all finished.
+// The jobs made on queue since the job newestBefore, once they have all finished or stopped: a job
+// whose filter failed stops its queue and would wait there forever.
 std::vector<ServerJob> FinishedJobsAfter(const QString& queue, int newestBefore) {
     std::vector<ServerJob> made;
     (void)QTest::qWaitFor(
@@ -33,7 +34,7 @@ std::vector<ServerJob> FinishedJobsAfter(const QString& queue, int newestBefore)
             for (const ServerJob& job : JobsOn(queue)) {
                 if (job.id > newestBefore) {
                     made.push_back(job);
-                    finished = finished && job.state >= IPP_JSTATE_CANCELED;
+                    finished = finished && job.state >= IPP_JSTATE_STOPPED;
                 }
             }
             return finished && !made.empty();

@@ -119,5 +119,12 @@ export FORGETFUL_CUPS_SERVER=$work/forgetful/cups.sock STOPPED_CUPS_SERVER=$work
 
 status=0
 "$tests" || status=$?
-[ "$status" -eq 0 ] || tail -n 20 "$work/main/log/error_log" >&2
+if [ "$status" -ne 0 ]; then
+    # What the servers said of their jobs: their filters' and backends' ends and errors, without
+    # the tests' polling of the job lists and the jobs' argument and environment dumps.
+    for name in main forgetful; do
+        grep -E '^[EW] |\[Job ' "$work/$name/log/error_log" | grep -vE 'Limiting Get-Jobs|\] (argv|envp)\[' |
+            tail -n 30 >&2 || true
+    done
+fi
 exit "$status"
