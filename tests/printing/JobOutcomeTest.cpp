@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -155,7 +156,7 @@ TEST_P(QueuePaperTest, TheQueuesOwnPaperIsPrintedOn) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const int job = NewestJob("Letter");
     ASSERT_GT(job, before);
-    EXPECT_EQ(SpooledPageSize(job), "612 x 792 pts (letter)");
+    EXPECT_EQ(SpooledDocumentInfo(job, "Page size"), "612 x 792 pts (letter)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,25 +187,75 @@ TEST_F(JobOutcomeTest, PrintPreviewShowsTheQueuesPaper) {
     preview->Close();
 }
 
-// Copies chosen in the Print dialog are the job's copies.
-TEST_F(JobOutcomeTest, ThePrintDialogsCopiesReachTheJob) {
+struct DialogChoice {
+    const char* name;
+    int copies;
+    int from, to;     // the page range; 0, 0: all pages
+    int jobCopies;    // of the job the queue gets; 0 when it gets none
+    QString jobPages; // as pdfinfo counts them in the job's document
+    QString message;  // the box shown instead, or none
+};
+
+void PrintTo(const DialogChoice& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DialogChoiceTest : public JobOutcomeTest, public testing::WithParamInterface<DialogChoice> {};
+
+// What is chosen in the Print dialog is what the job is: its copies, and only the pages of the
+// range, drawn into its document. A range outside the document's one page makes no job.
+TEST_P(DialogChoiceTest, ReachesTheJob) {
+    const DialogChoice& row = GetParam();
     Start();
     ASSERT_EQ(theApp.GetPrinter().Select("Office", "lp0", {}), AppPrinter::Choice::Queue);
     const int before = NewestJob("Office");
-    bool copiesSet = false;
-    WhenModalShows([&copiesSet](QWidget& modal) {
-        if (auto* copies = modal.findChild<QSpinBox*>("copies")) {
-            copies->setValue(2);
-            copiesSet = true;
+    bool chosen = false;
+    QString message;
+    WhenModalShows([&](QWidget& modal) {
+        auto* copies = modal.findChild<QSpinBox*>("copies");
+        auto* range = modal.findChild<QRadioButton*>("printRange");
+        auto* from = modal.findChild<QSpinBox*>("from");
+        auto* to = modal.findChild<QSpinBox*>("to");
+        chosen = copies && range && from && to;
+        // The dialog offers what the last Print chose.
+        if (chosen)
+            copies->setValue(row.copies);
+        if (chosen && row.from) {
+            range->setChecked(true);
+            from->setValue(row.from);
+            to->setValue(row.to);
         }
         static_cast<QDialog&>(modal).accept();
+        if (!row.message.isEmpty())
+            ReadNextMessage(message);
     });
     Action(ID_FILE_PRINT)->trigger();
-    ASSERT_TRUE(copiesSet) << "the Print dialog has no copies box";
+    ASSERT_TRUE(chosen) << "the Print dialog has no copies or page range boxes";
+    EXPECT_EQ(message, row.message);
     const int job = NewestJob("Office");
+    if (row.jobCopies == 0) {
+        EXPECT_EQ(job, before);
+        return;
+    }
     ASSERT_GT(job, before);
-    EXPECT_EQ(JobInteger(job, "copies"), 2);
+    // A job of one copy need not say so.
+    EXPECT_EQ(std::max(JobInteger(job, "copies"), 1), row.jobCopies);
+    EXPECT_EQ(SpooledDocumentInfo(job, "Pages"), row.jobPages);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DialogChoiceTest,
+    testing::Values(DialogChoice{"TwoCopies", 2, 0, 0, 2, "1", {}},
+                    DialogChoice{"TheFirstPage", 1, 1, 1, 1, "1", {}},
+                    DialogChoice{"PagesNotInTheDocument",
+                                 1,
+                                 2,
+                                 3,
+                                 0,
+                                 {},
+                                 "The pages chosen are not in the document, so nothing was "
+                                 "printed."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // In the window a silent server ends the wait with a box, and the busy cursor goes with it.
 TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {

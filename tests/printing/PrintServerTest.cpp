@@ -12,7 +12,10 @@
 
 #include <cups/cups.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -101,10 +104,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QFile(Path("quarterly.txt")).open(QIODevice::WriteOnly));
-        m_cupsPdfBefore = CupsPdfFolder().entryList(QDir::Files);
+        for (const QFileInfo& file : CupsPdfFolder().entryInfoList(QDir::Files))
+            m_cupsPdfBefore.insert(file.fileName(), file.lastModified());
     }
     void TearDown() override {
-        // cups-pdf's files of these jobs go; the user's own stay.
+        // cups-pdf's new files of these jobs go; what was there stays.
         QDir folder = CupsPdfFolder();
         for (const QString& name : folder.entryList(QDir::Files)) {
             if (!m_cupsPdfBefore.contains(name))
@@ -133,9 +137,12 @@ protected:
         std::optional<QString> output;
         (void)QTest::qWaitFor(
             [&] {
-                for (const QString& name : CupsPdfFolder().entryList({title + "*"}, QDir::Files)) {
-                    if (!m_cupsPdfBefore.contains(name))
-                        output = CupsPdfFolder().filePath(name);
+                // cups-pdf names files after the title and the job's number, which a server
+                // started again gives again: a file of an earlier run is written over.
+                for (const QFileInfo& file :
+                     CupsPdfFolder().entryInfoList({title + "*"}, QDir::Files)) {
+                    if (m_cupsPdfBefore.value(file.fileName()) != file.lastModified())
+                        output = file.filePath();
                 }
                 return output.has_value();
             },
@@ -152,7 +159,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QStringList m_cupsPdfBefore;
+    QHash<QString, QDateTime> m_cupsPdfBefore; // name: last modified
 };
 
 TEST_F(PrintServerTest, SlashPPrintsOnTheDefaultQueueAJobNamedAfterTheDocument) {

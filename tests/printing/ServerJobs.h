@@ -54,9 +54,9 @@ inline int JobInteger(int job, const char* name) {
     return value;
 }
 
-// The page size pdfinfo reads from the document the server keeps of a job, such as
-// "612 x 792 pts (letter)"; empty when there is none.
-inline QString SpooledPageSize(int job) {
+// A field that pdfinfo reads from the document the server keeps of a job, such as "Page size"
+// ("612 x 792 pts (letter)") or "Pages"; empty when there is none.
+inline QString SpooledDocumentInfo(int job, const QString& field) {
     const QString file = QString("%1/d%2-001")
                              .arg(qEnvironmentVariable("CUPS_REQUEST_ROOT"))
                              .arg(job, 5, 10, QChar('0'));
@@ -65,8 +65,8 @@ inline QString SpooledPageSize(int job) {
     if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
         return {};
     for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("Page size:"))
-            return line.mid(10).trimmed();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
     }
     return {};
 }

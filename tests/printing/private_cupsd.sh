@@ -30,6 +30,16 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 letter_ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -r "$letter_ppd" ] || skip "$letter_ppd is missing (Debian package cups-filters)"
 
+# cups-pdf writes into ~/PDF of the jobs' owner, this user: what the tests print there goes when
+# they end, what was there stays.
+pdf_folder=$(getent passwd "$(id -u)" | cut -d: -f6)/PDF
+declare -A pdf_folder_had=()
+if [ -d "$pdf_folder" ]; then
+    while IFS= read -r -d '' file; do
+        pdf_folder_had[$file]=1
+    done < <(find "$pdf_folder" -mindepth 1 -maxdepth 1 -print0)
+fi
+
 work=$(mktemp -d)
 chmod 755 "$work" # the filters run as the user lp
 pids=()
@@ -39,6 +49,11 @@ cleanup() {
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
+    if [ -d "$pdf_folder" ]; then
+        while IFS= read -r -d '' file; do
+            [ -n "${pdf_folder_had[$file]:-}" ] || rm -f -- "$file"
+        done < <(find "$pdf_folder" -mindepth 1 -maxdepth 1 -type f -print0)
+    fi
 }
 trap cleanup EXIT
 
