@@ -1,6 +1,8 @@
 #include "CellFileProblems.h"
 
+#include "IntegerScanner.h"
 #include "app/CWinApp.h"
+#include "object/OutsideText.h"
 #include "window/CWnd.h"
 
 #include <QCoreApplication>
@@ -8,27 +10,31 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// The format with its %1, %2, ... replaced in one pass, so that an argument holding "%2"
-// stays as it is.
-QString Substituted(const QString& format, const std::vector<std::string>& arguments) {
-    QString text;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const auto n = i + 1 < format.size() && format[i] == '%' && format[i + 1] >= '1' &&
-                               format[i + 1] <= '9'
-                           ? static_cast<std::size_t>(format[i + 1].unicode() - '1')
-                           : arguments.size();
-        if (n < arguments.size()) {
-            text += QString::fromStdString(arguments[n]);
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
+// A token in quotes as the reader keeps it, at most kLongestToken of its bytes, made safe by
+// escape; "..." tells that it was longer.
+std::string QuotedAs(std::string_view token, std::string (*escape)(std::string_view)) {
+    const std::size_t longest = IntegerScanner::kLongestToken;
+    return '"' + escape(token.substr(0, longest)) + '"' + (token.size() > longest ? "..." : "");
+}
+
+// On a terminal line the token's bytes go as read: the line's writer escapes the whole line once.
+std::string TerminalToken(std::string_view token) {
+    return QuotedAs(token, [](std::string_view bytes) { return std::string(bytes); });
+}
+
+std::string WindowToken(std::string_view token) {
+    return QuotedAs(token, AfxVisibleText);
+}
+
+// The problem in the user's language, its token shown by shown.
+std::string Worded(const CellFileProblem& problem, const TokenShown& shown) {
+    const QString format = QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind));
+    return Substituted(format.toStdString(), FormatArguments(problem, shown));
 }
 
 QString BoxText(const std::vector<CellFileProblem>& problems) {
@@ -56,15 +62,14 @@ void ShowBox(QWidget* window, const QString& text) {
 } // namespace
 
 QString CellFileProblemText(const CellFileProblem& problem) {
-    return Substituted(QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind)),
-                       FormatArguments(problem));
+    return QString::fromStdString(Worded(problem, WindowToken));
 }
 
 void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& problems) {
     if (problems.empty())
         return;
     for (const CellFileProblem& problem : problems)
-        std::fprintf(stderr, "tessara: %s\n", CellFileProblemText(problem).toUtf8().constData());
+        AfxWriteErrorLine("tessara: " + Worded(problem, TerminalToken));
     // Where nobody could close the box, standard error is the report; a box shown there would
     // only bring the platform's own complaints to standard error.
     const CWinApp* app = AfxGetApp();

@@ -14,7 +14,7 @@ class CWnd;
 
 inline constexpr const char* kCellFileProblemsName = "cellFileProblems"; // the box's object name
 
-// The problem as the user reads it.
+// The problem as the user reads it in a window: control characters in its token as symbols.
 QString CellFileProblemText(const CellFileProblem& problem);
 
 void ReportCellFileProblems(CWnd* window, const std::vector<CellFileProblem>& problems);

@@ -40,6 +40,11 @@ bool IsC1(std::string_view character) {
            static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
+bool IsHexDigit(std::string_view character) {
+    const char c = character.size() == 1 ? character[0] : '\0';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 std::string Escaped(unsigned char byte) {
     switch (byte) {
     case 0x1B:
@@ -94,17 +99,28 @@ constexpr char32_t kReplacement = 0xFFFD;
 std::string AfxTerminalText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    bool afterHexEscape = false; // a hexadecimal digit here would read as part of that escape
+    const auto escape = [&out, &afterHexEscape](unsigned char byte) {
+        const std::string escaped = Escaped(byte);
+        afterHexEscape = escaped[1] == 'x';
+        out += escaped;
+    };
     Walk(
         text,
-        [&out](std::string_view character) {
+        [&](std::string_view character) {
+            if (afterHexEscape && IsHexDigit(character)) {
+                escape(static_cast<unsigned char>(character[0]));
+                return;
+            }
+            afterHexEscape = false;
             out += character == "\\" ? std::string_view("\\\\") : character;
         },
-        [&out](unsigned char byte) { out += Escaped(byte); },
-        [&out](unsigned char byte) { out += Escaped(byte); },
-        [&out](unsigned char second) {
+        escape, escape,
+        [&out, &afterHexEscape](unsigned char second) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u00%02x", second);
             out += escaped;
+            afterHexEscape = false;
         });
     return out;
 }

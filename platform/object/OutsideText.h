@@ -10,7 +10,8 @@
 
 // One line for a terminal: "\\" for a backslash, "\e", "\n", "\r", "\t" for those, "\xHH" for
 // other control bytes and for bytes that are not UTF-8, "\u0080" to "\u009f" for the C1
-// controls. Every escape reads back as exactly one byte or character.
+// controls. A hexadecimal digit right after a "\x" escape is escaped too, since C reads every
+// hexadecimal digit after "\x": so every escape reads back as exactly one byte or character.
 std::string AfxTerminalText(std::string_view text);
 
 // Writes AfxTerminalText(line) and a line end to standard error.

@@ -1,5 +1,8 @@
 #include "CellFileProblem.h"
 
+#include "IntegerScanner.h"
+#include "TokenText.h"
+
 const char* EnglishFormat(CellFileProblem::Kind kind) {
     using enum CellFileProblem::Kind;
     switch (kind) {
@@ -27,26 +30,36 @@ const char* EnglishFormat(CellFileProblem::Kind kind) {
     return "";
 }
 
-std::vector<std::string> FormatArguments(const CellFileProblem& problem) {
+std::string DescribedToken(std::string_view token) {
+    return QuotedToken(token, IntegerScanner::kLongestToken);
+}
+
+std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown) {
+    using enum CellFileProblem::Kind;
     std::vector<std::string> arguments = {problem.file, std::to_string(problem.line)};
-    arguments.insert(arguments.end(), problem.details.begin(), problem.details.end());
+    const bool token = problem.kind == NotAnInteger || problem.kind == OutOfRange;
+    for (const std::string& detail : problem.details)
+        arguments.push_back(token ? shown(detail) : detail);
     return arguments;
 }
 
-// In one pass, so that an argument holding "%2" stays as it is.
-std::string Describe(const CellFileProblem& problem) {
-    const std::vector<std::string> arguments = FormatArguments(problem);
+std::string Substituted(std::string_view format, const std::vector<std::string>& arguments) {
     std::string text;
-    for (const char* c = EnglishFormat(problem.kind); *c; ++c) {
-        const std::size_t n = c[0] == '%' && c[1] >= '1' && c[1] <= '9'
-                                  ? static_cast<std::size_t>(c[1] - '1')
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t n = i + 1 < format.size() && format[i] == '%' && format[i + 1] >= '1' &&
+                                      format[i + 1] <= '9'
+                                  ? static_cast<std::size_t>(format[i + 1] - '1')
                                   : arguments.size();
         if (n < arguments.size()) {
             text += arguments[n];
-            ++c;
+            ++i;
         } else {
-            text += *c;
+            text += format[i];
         }
     }
     return text;
+}
+
+std::string Describe(const CellFileProblem& problem) {
+    return Substituted(EnglishFormat(problem.kind), FormatArguments(problem, DescribedToken));
 }

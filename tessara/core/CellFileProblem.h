@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What was wrong with one cell file, apart from its wording, so that the window can say it in
@@ -17,8 +19,8 @@ struct CellFileProblem {
         NoIntegerInBytes, // the byte limit
         ShortInBytes,     // integers read, expected, the byte limit
         EndedEarly,       // integers read, expected
-        NotAnInteger,     // the token, as a diagnostic shows it
-        OutOfRange,       // the token, as a diagnostic shows it
+        NotAnInteger,     // the token as read (see TokenShown)
+        OutOfRange,       // the token as read (see TokenShown)
     };
 
     Kind kind{};
@@ -37,8 +39,20 @@ struct CellFileProblem {
 // details: "%1:%2: expected an integer, found %3".
 const char* EnglishFormat(CellFileProblem::Kind kind);
 
-// The arguments of the kind's format, as texts, %1 first.
-std::vector<std::string> FormatArguments(const CellFileProblem& problem);
+// How a problem's token is shown. The token is kept as read, raw bytes of which at most
+// IntegerScanner::kLongestToken are shown: one byte more tells that it was longer. Each place
+// that shows it makes the bytes safe for itself.
+using TokenShown = std::function<std::string(std::string_view token)>;
+
+// The token as Describe shows it: quoted and escaped by QuotedToken, cut with "...".
+std::string DescribedToken(std::string_view token);
+
+// The arguments of the kind's format, as texts, %1 first, the token as shown.
+std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown);
+
+// format with its %1 to %9 replaced by the arguments in one pass, so that an argument holding
+// "%2" stays as it is; byte for byte.
+std::string Substituted(std::string_view format, const std::vector<std::string>& arguments);
 
 // The problem in English.
 std::string Describe(const CellFileProblem& problem);

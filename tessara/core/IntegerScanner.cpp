@@ -1,7 +1,5 @@
 #include "IntegerScanner.h"
 
-#include "TokenText.h"
-
 #include <charconv>
 #include <cstdio>
 #include <system_error>
@@ -25,10 +23,6 @@ bool IsIntegerSyntax(std::string_view token) {
         if (!IsDigit(token[i]))
             return false;
     return true;
-}
-
-std::string Shown(std::string_view token) {
-    return QuotedToken(token, IntegerScanner::kLongestToken);
 }
 
 std::string DurationText(std::chrono::milliseconds duration) {
@@ -60,7 +54,7 @@ std::optional<std::int32_t> IntegerScanner::Next() {
     if (Cut())
         return std::nullopt; // the rest of the token may never have come
     const auto fail = [&](CellFileProblem::Kind kind) {
-        tokenProblem_ = CellFileProblem{kind, fileName_, line, {Shown(token)}};
+        tokenProblem_ = CellFileProblem{kind, fileName_, line, {token}};
         return std::nullopt;
     };
     if (!IsIntegerSyntax(token))

@@ -54,9 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{std::string("1\0"
                                       "0",
                                       3),
-                          "1\\x000",
+                          "1\\x00\\x30",
                           "1\xe2\x90\x80"
                           "0"},
+                    // Only a "\x" escape takes the hexadecimal digits after it.
+                    Shown{"\x1b"
+                          "ab\x01"
+                          "ab",
+                          "\\eab\\x01\\x61\\x62",
+                          "\xe2\x90\x9b"
+                          "ab\xe2\x90\x81"
+                          "ab"},
                     // The C1 control CSI, which some terminals obey as ESC [.
                     Shown{"x\xc2\x9b"
                           "2J",

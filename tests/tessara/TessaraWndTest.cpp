@@ -354,7 +354,8 @@ struct BadFiles {
     const char* adjacency; // null: no such file
     const char* coChannel;
     const char* home;
-    std::vector<std::string> problems; // each named in the report
+    std::vector<std::string> problems;   // each named in the report
+    std::vector<std::string> terminal{}; // as standard error names them, where that differs
 };
 
 void PrintTo(const BadFiles& files, std::ostream* out) {
@@ -389,10 +390,11 @@ TEST_P(BadCellFilesTest, OpensTheWindowAndTellsWhatIsWrong) {
     ASSERT_TRUE(QTest::qWaitFor([] { return ProblemBox() != nullptr; }));
     EXPECT_FALSE(ProblemBox()->isModal());
     const std::string boxText = ProblemBox()->text().toStdString();
-    for (const std::string& problem : bad.problems) {
+    for (const std::string& problem : bad.problems)
         EXPECT_NE(boxText.find(problem), std::string::npos) << problem << "\nin\n" << boxText;
-        EXPECT_NE(stderrText.find("tessara: " + problem), std::string::npos) << problem;
-    }
+    for (const std::string& problem : bad.terminal.empty() ? bad.problems : bad.terminal)
+        EXPECT_NE(stderrText.find("tessara: " + problem), std::string::npos) << problem << "\nin\n"
+                                                                             << stderrText;
     EXPECT_TRUE(window->IsWindowVisible());
     EXPECT_EQ(DrawnTexts(*window).size(), 2u + 19 * 19 * 2 + 19);
 }
@@ -411,7 +413,16 @@ INSTANTIATE_TEST_SUITE_P(
                              "1 2",
                              {"tessaraAdj.in:3: expected an integer, found \"x\"",
                               "tessaraCoc.in:1: ended after 1 of 190",
-                              "tessaraHome.in:1: ended after 2 of 38"}}),
+                              "tessaraHome.in:1: ended after 2 of 38"}},
+                    // What a file holds can neither retitle a terminal nor hide in the box.
+                    BadFiles{
+                        "ControlsInAToken",
+                        "1\nx\x1b]0;t\x07\"\xff\n",
+                        "0",
+                        "1 2",
+                        {"tessaraAdj.in:2: expected an integer, found "
+                         "\"x\xe2\x90\x9b]0;t\xe2\x90\x87\"\xef\xbf\xbd\""},
+                        {"tessaraAdj.in:2: expected an integer, found \"x\\e]0;t\\x07\"\\xff\""}}),
     [](const testing::TestParamInfo<BadFiles>& row) { return row.param.name; });
 
 TEST_F(TessaraWndTest, GoodFilesRaiseNoReport) {
