@@ -22,11 +22,7 @@ skip() {
 }
 require_atspi "$python"
 
-work=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$work/dbus.log")"
+start_desktop
 
 # One recent file, so the File menu holds one.
 mkdir -p "$work/config/Local AppWizard-Generated Applications" "$work/mavrix" "$work/full"

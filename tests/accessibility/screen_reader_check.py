@@ -10,77 +10,34 @@ usage: screen_reader_check.py WHAT
   tessara-samples       the sample cells' channels and both matrices
   tessara-unassignable  cells 11 and 12 that no channel fits, and the line naming them
 """
+import os
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 20
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception as error:  # a node going away while it is read
-            found, last = None, error
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"{what}: not found within {TIMEOUT} seconds ({last})")
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-def child(node, role, name=None):
-    for candidate in children(node):
-        if candidate.getRoleName() == role and (name is None or candidate.name == name):
-            return candidate
-    return None
-
-
-def expect(condition, message):
-    if not condition:
-        sys.exit(message)
-
-
-def application(name):
-    return wait_for(f"{name} on the accessibility bus", lambda: next(
-        (app for app in children(pyatspi.Registry.getDesktop(0)) if app.name == name), None))
-
-
-def frame(app, title):
-    return wait_for(f"the window {title!r}", lambda: child(app, "frame", title))
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import application, child, children, expect, frame, shown_text, wait_for, walk  # noqa: E402
 
 
 def content(window, count):
     """The client area's blocks as (name, rows of cell names), once there are count of them."""
     def blocks():
         for node in walk(window):
-            if node.getRoleName() == "filler" and node.childCount == count:
+            if node.getRole() == pyatspi.ROLE_FILLER and node.childCount == count:
                 return [read_block(block) for block in children(node)]
         return None
     return wait_for(f"{count} blocks in the window's client area", blocks)
 
 
 def read_block(node):
-    if node.getRoleName() != "table":
-        expect(node.getRoleName() == "label", f"{node.name!r} is a {node.getRoleName()}")
+    if node.getRole() != pyatspi.ROLE_TABLE:
+        expect(node.getRole() == pyatspi.ROLE_LABEL, f"{node.name!r} is a {node.getRoleName()}")
         return (node.name, None)
     table = node.queryTable()
     rows = [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
             for row in range(table.nRows)]
     return (node.name, rows)
-
-
-def walk(node):
-    yield node
-    for each in children(node):
-        yield from walk(each)
 
 
 def states(node):
@@ -91,17 +48,17 @@ def check_bars_and_menus(window):
     """Bars list only what they show, every node named but separators; a closed menu's items
     all read as not showing, so a menu is checked by its items: the File menu holds one recent
     file and no slot for the others."""
-    parts = [child(window, "tool bar"), child(window, "status bar")]
+    parts = [child(window, pyatspi.ROLE_TOOL_BAR), child(window, pyatspi.ROLE_STATUS_BAR)]
     for part in parts:
         expect(part is not None, "a bar is missing")
         for node in children(part):
             expect(states(node).contains(pyatspi.STATE_VISIBLE),
                    f"hidden {node.getRoleName()} {node.name!r} under the {part.getRoleName()}")
-    menus = [child(item, "popup menu") for item in children(child(window, "menu bar"))]
+    menus = [child(item, pyatspi.ROLE_POPUP_MENU) for item in children(child(window, pyatspi.ROLE_MENU_BAR))]
     expect(all(menus), "a menu of the menu bar has no popup")
     for part in parts + menus:
         for node in children(part):
-            expect(node.getRoleName() == "separator" or node.name,
+            expect(node.getRole() == pyatspi.ROLE_SEPARATOR or node.name,
                    f"unnamed {node.getRoleName()} under {part.getRoleName()} {part.name!r}")
     file_items = [node.name for node in children(menus[0])]
     expect(len(file_items) == 12 and file_items[9].startswith("1 "),
@@ -125,7 +82,8 @@ def check_file_menu_open():
     window = frame(application("Mavrix"), "Mavrix - Untitled")
 
     def shown():
-        popup = child(child(child(window, "menu bar"), "menu item", "File"), "popup menu")
+        popup = child(child(child(window, pyatspi.ROLE_MENU_BAR), pyatspi.ROLE_MENU_ITEM, "File"),
+                      pyatspi.ROLE_POPUP_MENU)
         return popup if states(popup).contains(pyatspi.STATE_SHOWING) else None
     wait_for("the File menu showing", shown)
 
@@ -133,7 +91,7 @@ def check_file_menu_open():
 def selected_item(name):
     def find():
         for node in walk(application("Mavrix")):
-            if node.getRoleName() == "menu item" and node.name.startswith(name) and \
+            if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.startswith(name) and \
                     states(node).contains(pyatspi.STATE_FOCUSED):
                 return node
         return None
@@ -145,9 +103,8 @@ def check_recent_prompt():
     window = frame(application("Mavrix"), "Mavrix - Untitled")
 
     def prompt():
-        pane = children(child(window, "status bar"))[0]
-        text = pane.queryText()
-        shown = text.getText(0, text.characterCount)
+        pane = children(child(window, pyatspi.ROLE_STATUS_BAR))[0]
+        shown = shown_text(pane)
         return shown if shown == "Open this document" else None
     wait_for("the prompt 'Open this document'", prompt)
 

@@ -19,11 +19,7 @@ skip() {
 }
 require_atspi "$python"
 
-work=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb "$work"
-unset DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$work/dbus.log")"
+start_desktop
 
 export MAVRIX=$mavrix PYTHON=$python CHECK=$here/gauss_atspi_check.py WORK=$work
 set +e

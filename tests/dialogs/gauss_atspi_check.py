@@ -8,50 +8,14 @@ three results under their names "x 1" to "x 3".
 
 usage: gauss_atspi_check.py WHAT   (WHAT is "window" or "dialog")
 """
+import os
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 20
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"{what}: not found within {TIMEOUT} seconds")
-
-
-def children(node):
-    return [child for child in node if child is not None]
-
-
-# Roles are compared as the numbers that screen readers act on: their names differ between
-# releases of the AT-SPI library (a push button is named "push button", later "button").
-def child(node, role, name=None):
-    for candidate in children(node):
-        if candidate.getRole() == role and (name is None or candidate.name == name):
-            return candidate
-    return None
-
-
-def shown_text(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def expect(condition, message):
-    if not condition:
-        sys.exit(message)
-
-
-def mavrix():
-    return wait_for("Mavrix on the accessibility bus", lambda: next(
-        (app for app in children(pyatspi.Registry.getDesktop(0)) if app.name == "Mavrix"), None))
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import application, child, children, expect, shown_text, wait_for  # noqa: E402
 
 
 def check_window(app):
@@ -104,7 +68,7 @@ def check_dialog(app):
 
 
 def main():
-    app = mavrix()
+    app = application("Mavrix")
     {"window": check_window, "dialog": check_dialog}[sys.argv[1]](app)
 
 

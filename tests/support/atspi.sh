@@ -22,3 +22,13 @@ start_atspi_bus() {
     done
     return 1
 }
+
+# Makes the work folder $work, starts a private X server (xvfb.sh) and checks that a session bus
+# can start, else skips; the X server and the folder go when the caller exits.
+start_desktop() {
+    work=$(mktemp -d)
+    trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+    start_xvfb "$work"
+    unset DBUS_SESSION_BUS_ADDRESS
+    dbus-run-session -- true 2>"$work/dbus.log" || skip "no session bus: $(cat "$work/dbus.log")"
+}
