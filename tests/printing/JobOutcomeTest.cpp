@@ -135,35 +135,50 @@ TEST_F(JobOutcomeTest, AFullSpoolFolderFailsTheJobBeforeItIsSent) {
     EXPECT_TRUE(QDir(Path("spool")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-struct LetterRun {
+struct QueueRun {
     const char* name;
+    const char* queue;
     QStringList arguments;
     QStringList settings;
+    QString pageSize; // of the job's document, as pdfinfo says it
 };
 
-void PrintTo(const LetterRun& row, std::ostream* out) {
+void PrintTo(const QueueRun& row, std::ostream* out) {
     *out << row.name;
 }
 
-class QueuePaperTest : public JobOutcomeTest, public testing::WithParamInterface<LetterRun> {};
+class QueuePaperTest : public JobOutcomeTest, public testing::WithParamInterface<QueueRun> {};
 
 TEST_P(QueuePaperTest, TheQueuesOwnPaperIsPrintedOn) {
-    const LetterRun& row = GetParam();
+    const QueueRun& row = GetParam();
     MakeDocument("quarterly.txt");
-    const int before = NewestJob("Letter");
+    const int before = NewestJob(row.queue);
     const ProgramRun run = RunMavrix(row.arguments, m_dir.path(), row.settings);
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const int job = NewestJob("Letter");
+    const int job = NewestJob(row.queue);
     ASSERT_GT(job, before);
-    EXPECT_EQ(SpooledDocumentInfo(job, "Page size"), "612 x 792 pts (letter)");
+    EXPECT_EQ(SpooledDocumentInfo(job, "Page size"), row.pageSize);
+    EXPECT_EQ(SpooledDocumentInfo(job, "Page rot"), "0"); // turned by its size, not again
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, QueuePaperTest,
-    testing::Values(
-        LetterRun{"NamedQueue", {"/pt", "quarterly.txt", "Letter", "driver", "lp0"}, {}},
-        LetterRun{"DefaultQueue", {"/p", "quarterly.txt"}, {"PRINTER=Letter"}}),
+    testing::Values(QueueRun{"NamedQueue",
+                             "Letter",
+                             {"/pt", "quarterly.txt", "Letter", "driver", "lp0"},
+                             {},
+                             "612 x 792 pts (letter)"},
+                    QueueRun{"DefaultQueue",
+                             "Letter",
+                             {"/p", "quarterly.txt"},
+                             {"PRINTER=Letter"},
+                             "612 x 792 pts (letter)"},
+                    QueueRun{"LandscapeQueue",
+                             "Landscape",
+                             {"/pt", "quarterly.txt", "Landscape", "driver", "lp0"},
+                             {},
+                             "842 x 595 pts (A4)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The preview's page has the shape of the queue's paper, before any Print dialog was used.

@@ -3,7 +3,7 @@
 # spool, logs and socket in a temporary folder.
 # - The main one keeps every job and its document (PreserveJobHistory, PreserveJobFiles), with
 #   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs, and the
-#   queue "Letter" on Letter paper, which prints to /dev/null. CUPS_SERVER points the tests and
+#   queue "Letter" on Letter paper and "Landscape" on A4 turned, which print to /dev/null. CUPS_SERVER points the tests and
 #   the programs they start at it; CUPS_REQUEST_ROOT is its spool, where the documents stay.
 # - FORGETFUL_CUPS_SERVER keeps no job history: a finished job vanishes from its list at once.
 #   Its one queue "Office" is the default.
@@ -117,6 +117,8 @@ for queue in Office PDF Closed; do
     add_queue "$main" "$queue" -v cups-pdf:/ -P "$ppd"
 done
 add_queue "$main" Letter -v file:///dev/null -P "$letter_ppd" -o PageSize=Letter
+add_queue "$main" Landscape -v file:///dev/null -P "$letter_ppd" -o PageSize=A4 \
+    -o orientation-requested-default=4
 CUPS_SERVER=$main cupsreject Closed
 CUPS_SERVER=$main lpadmin -d Office
 
