@@ -1,6 +1,6 @@
 #include "CellFileProblems.h"
 
-#include "IntegerScanner.h"
+#include "TokenText.h"
 #include "app/CWinApp.h"
 #include "object/OutsideText.h"
 #include "window/CWnd.h"
@@ -15,20 +15,13 @@
 
 namespace {
 
-// A token in quotes as the reader keeps it, at most kLongestToken of its bytes, made safe by
-// escape; "..." tells that it was longer.
-std::string QuotedAs(std::string_view token, std::string (*escape)(std::string_view)) {
-    const std::size_t longest = IntegerScanner::kLongestToken;
-    return '"' + escape(token.substr(0, longest)) + '"' + (token.size() > longest ? "..." : "");
-}
-
 // On a terminal line the token's bytes go as read: the line's writer escapes the whole line once.
 std::string TerminalToken(std::string_view token) {
-    return QuotedAs(token, [](std::string_view bytes) { return std::string(bytes); });
+    return QuotedToken(token);
 }
 
 std::string WindowToken(std::string_view token) {
-    return QuotedAs(token, AfxVisibleText);
+    return QuotedToken(token, AfxVisibleText);
 }
 
 // The problem in the user's language, its token shown by shown.

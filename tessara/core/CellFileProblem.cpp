@@ -1,6 +1,5 @@
 #include "CellFileProblem.h"
 
-#include "IntegerScanner.h"
 #include "TokenText.h"
 
 const char* EnglishFormat(CellFileProblem::Kind kind) {
@@ -30,10 +29,6 @@ const char* EnglishFormat(CellFileProblem::Kind kind) {
     return "";
 }
 
-std::string DescribedToken(std::string_view token) {
-    return QuotedToken(token, IntegerScanner::kLongestToken);
-}
-
 std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown) {
     using enum CellFileProblem::Kind;
     std::vector<std::string> arguments = {problem.file, std::to_string(problem.line)};
@@ -61,5 +56,7 @@ std::string Substituted(std::string_view format, const std::vector<std::string>&
 }
 
 std::string Describe(const CellFileProblem& problem) {
-    return Substituted(EnglishFormat(problem.kind), FormatArguments(problem, DescribedToken));
+    return Substituted(
+        EnglishFormat(problem.kind),
+        FormatArguments(problem, [](std::string_view token) { return QuotedToken(token); }));
 }

@@ -39,13 +39,9 @@ struct CellFileProblem {
 // details: "%1:%2: expected an integer, found %3".
 const char* EnglishFormat(CellFileProblem::Kind kind);
 
-// How a problem's token is shown. The token is kept as read, raw bytes of which at most
-// IntegerScanner::kLongestToken are shown: one byte more tells that it was longer. Each place
-// that shows it makes the bytes safe for itself.
+// How a problem's token is shown (QuotedToken). The token is kept as read, at most one byte
+// more than is shown, so that a longer one shows as cut.
 using TokenShown = std::function<std::string(std::string_view token)>;
-
-// The token as Describe shows it: quoted and escaped by QuotedToken, cut with "...".
-std::string DescribedToken(std::string_view token);
 
 // The arguments of the kind's format, as texts, %1 first, the token as shown.
 std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown);
@@ -54,5 +50,6 @@ std::vector<std::string> FormatArguments(const CellFileProblem& problem, const T
 // "%2" stays as it is; byte for byte.
 std::string Substituted(std::string_view format, const std::vector<std::string>& arguments);
 
-// The problem in English.
+// The problem in English, with the token's bytes as read: a terminal line escapes them, as it
+// escapes all outside text.
 std::string Describe(const CellFileProblem& problem);

@@ -3,6 +3,7 @@
 
 #include "CellTableReader.h"
 #include "ChannelAssignment.h"
+#include "object/OutsideText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ int main() {
     CellTable table;
     const std::vector<CellFileProblem> problems = ReadCellTable(table);
     for (const CellFileProblem& problem : problems)
-        std::fprintf(stderr, "%s\n", Describe(problem).c_str());
+        AfxWriteErrorLine(Describe(problem));
     AssignChannels(table);
     PrintMatrix("Adjacency matrix", table, &Cell::adjacency);
     PrintMatrix("Co-Channel matrix", table, &Cell::coChannel);

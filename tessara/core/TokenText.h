@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
-// A token of a cell file as a diagnostic shows it: its first `longest` bytes in double quotes,
-// followed by "..." when it is longer. Inside the quotes every byte reads back as exactly one
-// byte: printable ASCII stands for itself, except "\\" for a backslash and "\"" for a quote;
-// "\e" is ESC, and every other byte as "\x" and two lowercase hexadecimal digits. A hexadecimal
-// digit right after a "\x" escape is escaped too, so that the escape also reads back as one byte
-// where a C string would take every hexadecimal digit that follows "\x".
-std::string QuotedToken(std::string_view token, std::size_t longest);
+// A bad token of a cell file as diagnostics show it: its first IntegerScanner::kLongestToken
+// bytes in double quotes, followed by "..." when it is longer. The bytes go as read, or through
+// escape where the diagnostic's place needs them safe for itself; a writer of whole lines, such
+// as the terminal's, escapes the line instead.
+std::string QuotedToken(std::string_view token, std::string (*escape)(std::string_view) = nullptr);

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInputCase{"Expression", kCoChannel, 10, "1-2",
                                  "tessaraCoc.in:5: expected an integer, found \"1-2\""},
                     BadInputCase{"ControlBytesEscaped", kAdjacency, 0, "\x01\"z\xff",
-                                 "tessaraAdj.in:1: expected an integer, found \"\\x01\\\"z\\xff\""},
+                                 "tessaraAdj.in:1: expected an integer, found \"\\x01\"z\\xff\""},
                     BadInputCase{"LongTokenShortened", kAdjacency, 0,
                                  "1234567890123456789012345678901234567890123456789",
                                  "tessaraAdj.in:1: integer out of range: "
@@ -274,7 +274,9 @@ void PrintTo(const ShownTokenCase& c, std::ostream* out) {
 
 class ReaderShownToken : public testing::TestWithParam<ShownTokenCase> {};
 
-// What a diagnostic quotes reads back as exactly the bytes found, whatever follows an escape.
+// What a diagnostic quotes reads back as exactly the bytes found, whatever follows an escape: the
+// token is what stands between the first and the last quote, a quote in it standing for itself,
+// and a UTF-8 character that is no control as found.
 TEST_P(ReaderShownToken, ReadsBackUnambiguously) {
     const ShownTokenCase& c = GetParam();
     CellTable table = GarbageTable();
@@ -298,13 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    "aF9g",
                                    R"("\x00\x61\x46\x39g")"},
                     ShownTokenCase{"BackslashThenX", R"(\x00)", R"("\\x00")"},
-                    ShownTokenCase{"QuoteAndBackslash", R"(1"\2)", R"("1\"\\2")"},
+                    ShownTokenCase{"QuoteAndBackslash", R"(1"\2)", R"("1"\\2")"},
                     ShownTokenCase{"EscapeThenDigit",
                                    "\x1b"
                                    "0",
                                    R"("\e0")"},
                     ShownTokenCase{"DeleteAndHighBytes", "\x7f\x80\xc3\xa9z",
-                                   R"("\x7f\x80\xc3\xa9z")"},
+                                   "\"\\x7f\\x80\xc3\xa9z\""},
                     ShownTokenCase{"LongerThanShown", std::string(40, '\x01') + "23",
                                    "\"" +
                                        [] {

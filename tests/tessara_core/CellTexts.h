@@ -5,6 +5,7 @@
 
 #include "Cell.h"
 #include "CellFileProblem.h"
+#include "object/OutsideText.h"
 
 #include <cstdint>
 #include <fstream>
@@ -16,7 +17,7 @@
 inline std::vector<std::string> Described(const std::vector<CellFileProblem>& problems) {
     std::vector<std::string> texts;
     for (const CellFileProblem& problem : problems)
-        texts.push_back(Describe(problem));
+        texts.push_back(AfxTerminalText(Describe(problem)));
     return texts;
 }
 
