@@ -94,6 +94,18 @@ protected:
         files.Write(kHomeFileName, HomeText());
     }
 
+    // Cells 1 to 12 all adjacent: cells 1 to 10 take 1, 3, ..., 19 and nothing is left for 11
+    // and 12, which the assignment leaves on 20.
+    void WriteFilesWhereNoChannelFitsCells11And12() const {
+        std::string adjacency;
+        for (int i = 1; i <= 19; ++i)
+            for (int j = 1; j <= i; ++j)
+                adjacency += (i <= 12 && j < i ? "1" : "0") + std::string(j == i ? "\n" : " ");
+        files.Write(kAdjacencyFileName, adjacency);
+        files.Write(kCoChannelFileName, TriangleText({}));
+        files.Write(kHomeFileName, HomeText());
+    }
+
     CellFilesDir files;
 };
 
@@ -154,16 +166,8 @@ TEST_F(TessaraWndTest, ReadsTheFilesOfTheCurrentDirectoryOnceAtConstruction) {
     EXPECT_EQ(after[ChannelIndex(2)].text, "3");
 }
 
-// Cells 1 to 12 all adjacent: cells 1 to 10 take 1, 3, ..., 19 and nothing is left for 11 and 12,
-// which the assignment leaves on 20.
 TEST_F(TessaraWndTest, MarksCellsThatNoChannelFits) {
-    std::string adjacency;
-    for (int i = 1; i <= 19; ++i)
-        for (int j = 1; j <= i; ++j)
-            adjacency += (i <= 12 && j < i ? "1" : "0") + std::string(j == i ? "\n" : " ");
-    files.Write(kAdjacencyFileName, adjacency);
-    files.Write(kCoChannelFileName, TriangleText({}));
-    files.Write(kHomeFileName, HomeText());
+    WriteFilesWhereNoChannelFitsCells11And12();
     WindowPtr window = OpenWindow();
 
     const std::vector<DrawnText> texts = DrawnTexts(*window);
@@ -221,13 +225,7 @@ TEST_F(TessaraWndTest, TellsAssistiveToolsEachCellsChannelAndBothMatrices) {
 }
 
 TEST_F(TessaraWndTest, TellsAssistiveToolsWhichCellsNoChannelFits) {
-    std::string adjacency;
-    for (int i = 1; i <= 19; ++i)
-        for (int j = 1; j <= i; ++j)
-            adjacency += (i <= 12 && j < i ? "1" : "0") + std::string(j == i ? "\n" : " ");
-    files.Write(kAdjacencyFileName, adjacency);
-    files.Write(kCoChannelFileName, TriangleText({}));
-    files.Write(kHomeFileName, HomeText());
+    WriteFilesWhereNoChannelFitsCells11And12();
     WindowPtr window = OpenWindow();
     const std::vector<QString> names = ReadContent(*window, 22);
     ASSERT_EQ(names.size(), 22u);
