@@ -15,11 +15,6 @@ mavrix=$(readlink -f "$1")
 tessara=$(readlink -f "$2")
 examples=$(readlink -f "$3")
 python=$4
-
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
 require_atspi "$python"
 
 start_desktop
@@ -40,11 +35,8 @@ PY
 
 export MAVRIX=$mavrix TESSARA=$tessara EXAMPLES=$examples PYTHON=$python WORK=$work
 export CHECK=$here/screen_reader_check.py
-set +e
-dbus-run-session -- bash -euo pipefail -c '
+run_with_atspi '
     source "$(dirname "$CHECK")/../support/xvfb.sh"
-    source "$(dirname "$CHECK")/../support/atspi.sh"
-    start_atspi_bus "$WORK/atspi.log" || exit 77
     launcher=$atspi_launcher
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
     pids=()
@@ -72,11 +64,4 @@ dbus-run-session -- bash -euo pipefail -c '
     (cd "$WORK/full" && exec "$TESSARA" >"$WORK/tessara-full.log" 2>&1) &
     pids+=($!)
     "$PYTHON" "$CHECK" tessara-unassignable
-' 2>>"$work/dbus.log"
-status=$?
-set -e
-[ "$status" -ne 77 ] || skip "the AT-SPI bus did not start: $(cat "$work/atspi.log" "$work/dbus.log")"
-if [ "$status" -ne 0 ]; then
-    cat "$work"/*.log >&2
-    exit "$status"
-fi
+'

@@ -12,20 +12,12 @@ source "$here/../support/xvfb.sh"
 source "$here/../support/atspi.sh"
 mavrix=$(readlink -f "$1")
 python=$2
-
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
 require_atspi "$python"
 
 start_desktop
 
 export MAVRIX=$mavrix PYTHON=$python CHECK=$here/gauss_atspi_check.py WORK=$work
-set +e
-dbus-run-session -- bash -euo pipefail -c '
-    source "$(dirname "$CHECK")/../support/atspi.sh"
-    start_atspi_bus "$WORK/atspi.log" || exit 77
+run_with_atspi '
     launcher=$atspi_launcher
 
     (cd "$WORK" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
@@ -40,11 +32,4 @@ dbus-run-session -- bash -euo pipefail -c '
     # "Our Work" has no mnemonic and is the last menu: open File, then go left to it.
     xdotool key alt+f Left Return
     "$PYTHON" "$CHECK" dialog
-' 2>>"$work/dbus.log"
-status=$?
-set -e
-[ "$status" -ne 77 ] || skip "the AT-SPI bus did not start: $(cat "$work/atspi.log" "$work/dbus.log")"
-if [ "$status" -ne 0 ]; then
-    cat "$work/mavrix.log" "$work/dbus.log" >&2
-    exit "$status"
-fi
+'

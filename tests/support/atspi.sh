@@ -1,5 +1,10 @@
 # Sourced by the tests that read the programs through the accessibility bus, as a screen reader
-# does. The caller defines skip MESSAGE (exit 77, saying why).
+# does. Where something they need is missing they are skipped: exit 77, saying why.
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
 
 # Skips unless the session bus, the AT-SPI bus, xdotool and PYTHON's pyatspi are installed.
 require_atspi() {
@@ -21,6 +26,22 @@ start_atspi_bus() {
         sleep 0.1
     done
     return 1
+}
+
+# Runs the bash SCRIPT in a session bus with the AT-SPI bus started ($atspi_launcher there) and
+# this file sourced, from the folder of the caller's $work; skips when the AT-SPI bus does not
+# start, and fails with the logs in $work when SCRIPT fails.
+run_with_atspi() {
+    local status=0
+    ATSPI_SUPPORT=${BASH_SOURCE[0]} dbus-run-session -- bash -euo pipefail -c '
+        source "$ATSPI_SUPPORT"
+        start_atspi_bus "$WORK/atspi.log" || exit 77
+        '"$1" 2>>"$work/dbus.log" || status=$?
+    [ "$status" -ne 77 ] || skip "the AT-SPI bus did not start: $(cat "$work/atspi.log" "$work/dbus.log")"
+    if [ "$status" -ne 0 ]; then
+        cat "$work"/*.log >&2
+        exit "$status"
+    fi
 }
 
 # Makes the work folder $work, starts a private X server (xvfb.sh) and checks that a session bus
