@@ -1,5 +1,7 @@
 #include "docview/DocumentFile.h"
 
+#include "object/QtText.h"
+
 #include <QCoreApplication>
 
 #include <fcntl.h>
@@ -7,13 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
-
-QString ErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 bool IsPipe(const char* path) {
     struct stat status {};
@@ -44,14 +41,14 @@ void DocumentFile::Open(const char* path, Mode mode) {
         Fail(error == ENXIO && IsPipe(path)
                  ? QCoreApplication::translate("DocumentFile",
                                                "No program is reading from this pipe")
-                 : ErrorText(error));
+                 : SystemErrorText(error));
         return;
     }
     struct stat status {};
     if (::fstat(m_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(m_descriptor);
         m_descriptor = -1;
-        Fail(ErrorText(EISDIR));
+        Fail(SystemErrorText(EISDIR));
         return;
     }
     // Once open, the file is read and written as any other.
@@ -76,7 +73,7 @@ bool DocumentFile::Close() {
     m_device.close();
     const bool closed = ::close(m_descriptor) == 0;
     if (!closed && written)
-        Fail(ErrorText(errno));
+        Fail(SystemErrorText(errno));
     m_descriptor = -1;
     return written && closed;
 }

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstring>
+
 inline QString ToQString(const char* text) {
     return QString::fromUtf8(text ? text : "");
 }
@@ -14,6 +16,11 @@ inline QString ToQString(const CString& text) {
 }
 inline CString FromQString(const QString& text) {
     return CString(text.toStdString());
+}
+
+// The system's words for an errno value, in the user's language.
+inline QString SystemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // The translation of text under context, or text itself; empty for null.

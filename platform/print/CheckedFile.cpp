@@ -1,7 +1,8 @@
 #include "print/CheckedFile.h"
 
+#include "object/QtText.h"
+
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 CheckedFile::CheckedFile(int descriptor) : m_descriptor(descriptor) {
@@ -61,5 +62,5 @@ bool CheckedFile::Close() {
 }
 
 QString CheckedFile::Failure() const {
-    return m_error ? QString::fromLocal8Bit(std::strerror(m_error)) : QString();
+    return m_error ? SystemErrorText(m_error) : QString();
 }

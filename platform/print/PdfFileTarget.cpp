@@ -1,9 +1,10 @@
 #include "print/PdfFileTarget.h"
 
+#include "object/QtText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ bool PdfFileTarget::Commit() {
 }
 
 bool PdfFileTarget::Fail(int error) {
-    m_failure = QString::fromLocal8Bit(std::strerror(error));
+    m_failure = SystemErrorText(error);
     errno = error;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "print/PdfJob.h"
 
+#include "object/QtText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ int PdfJob::OpenSpool() {
     QByteArray name = QFile::encodeName(QDir::tempPath()) + "/print-XXXXXX";
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        m_failure = QString::fromLocal8Bit(std::strerror(errno));
+        m_failure = SystemErrorText(errno);
         return -1;
     }
     ::unlink(name.constData());

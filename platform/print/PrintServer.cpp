@@ -1,5 +1,6 @@
 #include "print/PrintServer.h"
 
+#include "object/QtText.h"
 #include "print/CupsLibrary.h"
 
 #include <QCursor>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -74,7 +74,7 @@ PrintServer::PrintServer() : m_cups(Cups()) {
         const int error = errno;
         const bool timedOut = error == ETIMEDOUT || waited.elapsed() >= WaitSeconds() * 1000;
         m_state = timedOut ? State::Silent : State::None;
-        m_failure = QString::fromLocal8Bit(std::strerror(error));
+        m_failure = SystemErrorText(error);
         return;
     }
     m_cups->setTimeout(m_http, WaitSeconds(), &PrintServer::OnTimeout, this);
@@ -196,14 +196,14 @@ int PrintServer::Submit(const QString& queue, const QString& title, const Option
 // The spooled file from its start; a reason when it could not all be read or sent.
 QString PrintServer::SendDocument(int descriptor) {
     if (::lseek(descriptor, 0, SEEK_SET) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return SystemErrorText(errno);
     std::vector<char> chunk(kChunkSize);
     for (;;) {
         const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return QString::fromLocal8Bit(std::strerror(errno));
+            return SystemErrorText(errno);
         if (got == 0)
             return {};
         if (m_cups->writeRequestData(m_http, chunk.data(), static_cast<size_t>(got)) !=
