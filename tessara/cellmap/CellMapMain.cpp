@@ -3,6 +3,7 @@
 
 #include "BmpFile.h"
 #include "CellMapPicture.h"
+#include "object/OutsideText.h"
 
 #include <cstdio>
 #include <string>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     for (int cell = 1; cell <= kCellCount; ++cell)
         picture.DrawCell(cell);
     if (!WriteBmp24(picture, argv[1])) {
-        std::fprintf(stderr, "tessara-cellmap: cannot write %s\n", argv[1]);
+        AfxWriteErrorLine(std::string("tessara-cellmap: cannot write ") + argv[1]);
         return 1;
     }
     return 0;
