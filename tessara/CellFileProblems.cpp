@@ -2,6 +2,7 @@
 
 #include "TokenText.h"
 #include "app/CWinApp.h"
+#include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "window/CWnd.h"
 
@@ -26,8 +27,8 @@ std::string WindowToken(std::string_view token) {
 
 // The problem in the user's language, its token shown by shown.
 std::string Worded(const CellFileProblem& problem, const TokenShown& shown) {
-    const QString format = QCoreApplication::translate("CellFiles", EnglishFormat(problem.kind));
-    return Substituted(format.toStdString(), FormatArguments(problem, shown));
+    return AfxTranslateArguments("CellFiles", EnglishFormat(problem.kind),
+                                 FormatArguments(problem, shown));
 }
 
 QString BoxText(const std::vector<CellFileProblem>& problems) {

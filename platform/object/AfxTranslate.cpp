@@ -6,8 +6,10 @@ CString AfxTranslate(const char* context, const char* text) {
     return FromQString(Translated(context, text));
 }
 
-std::string AfxTranslateArguments(const char* context, const char* text,
-                                  std::initializer_list<std::string_view> arguments) {
+namespace {
+
+template <typename Arguments>
+std::string WithArguments(const char* context, const char* text, const Arguments& arguments) {
     const std::string format = Translated(context, text).toStdString();
     std::string result;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -20,4 +22,16 @@ std::string AfxTranslateArguments(const char* context, const char* text,
         }
     }
     return result;
+}
+
+} // namespace
+
+std::string AfxTranslateArguments(const char* context, const char* text,
+                                  std::initializer_list<std::string_view> arguments) {
+    return WithArguments(context, text, arguments);
+}
+
+std::string AfxTranslateArguments(const char* context, const char* text,
+                                  const std::vector<std::string>& arguments) {
+    return WithArguments(context, text, arguments);
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The translation of text under context from the installed translations, or text itself when
 // there is none (always in an English or C locale); empty for null.
@@ -16,3 +17,5 @@ CString AfxTranslate(const char* context, const char* text);
 // not replaced again.
 std::string AfxTranslateArguments(const char* context, const char* text,
                                   std::initializer_list<std::string_view> arguments);
+std::string AfxTranslateArguments(const char* context, const char* text,
+                                  const std::vector<std::string>& arguments);

@@ -38,6 +38,10 @@ std::vector<std::string> FormatArguments(const CellFileProblem& problem, const T
     return arguments;
 }
 
+namespace {
+
+// format with its %1 to %9 replaced by the arguments in one pass, so that an argument holding
+// "%2" stays as it is; byte for byte.
 std::string Substituted(std::string_view format, const std::vector<std::string>& arguments) {
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -54,6 +58,8 @@ std::string Substituted(std::string_view format, const std::vector<std::string>&
     }
     return text;
 }
+
+} // namespace
 
 std::string Describe(const CellFileProblem& problem) {
     return Substituted(

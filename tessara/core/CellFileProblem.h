@@ -46,10 +46,6 @@ using TokenShown = std::function<std::string(std::string_view token)>;
 // The arguments of the kind's format, as texts, %1 first, the token as shown.
 std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown);
 
-// format with its %1 to %9 replaced by the arguments in one pass, so that an argument holding
-// "%2" stays as it is; byte for byte.
-std::string Substituted(std::string_view format, const std::vector<std::string>& arguments);
-
 // The problem in English, with the token's bytes as read: a terminal line escapes them, as it
 // escapes all outside text.
 std::string Describe(const CellFileProblem& problem);
