@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,6 +34,12 @@ void HandOff(int signal) {
     errno = saved;
 }
 
+// The number of the signal handed off, or 0 when there is none to read.
+int TakeHandedOff() {
+    std::array<unsigned char, 1> number{};
+    return ::read(g_signalSocket[0], number.data(), number.size()) == 1 ? number[0] : 0;
+}
+
 void SaveOnce() {
     if (CWinApp* app = g_unsaved) {
         g_unsaved = nullptr;
@@ -40,17 +47,29 @@ void SaveOnce() {
     }
 }
 
-// Qt's warnings just before it ends the process on a broken display connection.
+// Qt's warnings on a broken display connection.
+bool IsX11ConnectionLost(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke"));
+}
+
 bool IsConnectionLost(const QString& message) {
-    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+    return IsX11ConnectionLost(message) ||
            message.startsWith(QLatin1String("The Wayland connection"));
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && IsConnectionLost(message))
+    const bool lost = type == QtWarningMsg && IsConnectionLost(message);
+    if (lost)
         SaveOnce();
     if (g_qtHandler)
         g_qtHandler(type, context, message);
+    // Up to Qt 6.10 the X11 plugin calls exit(1) after this warning; later ones only end the
+    // loop, and the run would go on to take its windows down on a dead connection and end with
+    // a status that says all went well. A lost display ends the run here, as a failure, on
+    // every version.
+    if (lost && IsX11ConnectionLost(message) &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        std::exit(EXIT_FAILURE);
 }
 
 void SetDisposition(int signal, void (*handler)(int)) {
@@ -106,8 +125,8 @@ RunEndings::~RunEndings() {
 }
 
 void RunEndings::OnSignal() {
-    unsigned char number = 0;
-    if (::read(g_signalSocket[0], &number, 1) != 1)
+    const int number = TakeHandedOff();
+    if (number == 0)
         return;
     if (m_signal == 0)
         m_signal = number;

@@ -4,9 +4,10 @@
 // takes its normal way out (ExitInstance), and the process then ends by the same signal, with
 // the status a shell expects (143, 129, 130); one that was ignored when the program started
 // (nohup) stays ignored. The session manager's end of session saves them
-// at once. When the display connection breaks, Qt warns and ends the process (exit under X11,
-// _exit under Wayland) without returning to the loop: the warning, or else the process's
-// exit, saves them first. The settings are saved once, by whichever ending comes first.
+// at once. When the display connection breaks, Qt warns: the warning saves them, and the
+// process ends with status 1 (Qt's _exit under Wayland; under X11 exit, Qt's own up to 6.10
+// and ours after). Any other exit inside the loop saves them too. The settings are saved
+// once, by whichever ending comes first.
 
 #include <QObject>
 

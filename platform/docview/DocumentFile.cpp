@@ -53,8 +53,12 @@ void DocumentFile::Open(const char* path, Mode mode) {
     }
     // Once open, the file is read and written as any other.
     ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) & ~O_NONBLOCK);
-    m_device.open(m_descriptor, mode == Read ? QIODevice::ReadOnly : QIODevice::WriteOnly,
-                  QFileDevice::DontCloseHandle);
+    if (!m_device.open(m_descriptor, mode == Read ? QIODevice::ReadOnly : QIODevice::WriteOnly,
+                       QFileDevice::DontCloseHandle)) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+        Fail(m_device.errorString());
+    }
 }
 
 bool DocumentFile::HasContents() const {

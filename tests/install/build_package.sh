@@ -28,3 +28,9 @@ if ! CCACHE_DISABLE=1 dpkg-buildpackage -us -uc -b -j"$(nproc)" >"$out/build.log
     echo "dpkg-buildpackage failed: the whole log is $out/build.log" >&2
     exit 1
 fi
+# Built with Debian's flags, which the tests' build does not use, the code compiles without a
+# warning too.
+if grep -E '^[^ ]+\.(cpp|h|c):[0-9]+:[0-9]+: warning:' "$out/build.log" >&2; then
+    echo "the package build warns (above): the whole log is $out/build.log" >&2
+    exit 1
+fi

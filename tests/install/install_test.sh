@@ -271,7 +271,10 @@ check_build_dependencies() {
     fi
     (cd "$scratch" && mk-build-deps "$SOURCE_DIR/debian/control") >"$scratch/mk-build-deps.log" 2>&1 ||
         fail "mk-build-deps: $(tail -n 20 "$scratch/mk-build-deps.log")"
-    depends=$(dpkg-deb -f "$scratch"/mavrix-tessara-build-deps_1.0.0.1_all.deb Depends)
+    # Its file's name differs between releases (the architecture, "all" or the machine's).
+    local made=("$scratch"/mavrix-tessara-build-deps_*.deb)
+    [ -f "${made[0]}" ] || fail "mk-build-deps made no package: $(tail -n 20 "$scratch/mk-build-deps.log")"
+    depends=$(dpkg-deb -f "${made[0]}" Depends)
     # What ./run and ./test install to build, less the compiler that build-essential brings and
     # the font only the tests draw with.
     source "$SOURCE_DIR/scripts/packages.sh"

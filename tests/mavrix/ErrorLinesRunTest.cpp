@@ -84,7 +84,7 @@ TEST_P(ErrorLinesRunTest, EscapesTheNamesInItsOneLine) {
 
 void MakeFile(const QByteArray& path) {
     QFile file(QFile::decodeName(path));
-    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.data();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -117,7 +117,7 @@ TEST_F(SettingsRunTest, AreReadOnceAndWrittenOnceAtExit) {
 TEST_F(SettingsRunTest, ThatCannotBeWrittenAreReportedInOneLine) {
     // A folder where the file should be: no one can write it, root included.
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly));
     const ProgramRun run = RunMavrix(
         {m_files.filePath("doc.txt"), "--screenshot", m_files.filePath("w.png")}, m_config.path());
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
