@@ -48,7 +48,7 @@ run_with_atspi '
     "$PYTHON" "$CHECK" mavrix-window
     main=$(wait_for_window "^Mavrix - Untitled$")
     xdotool windowfocus --sync "$main"
-    xdotool key F10
+    press_key F10
     "$PYTHON" "$CHECK" file-menu-open
     xdotool key Down
     "$PYTHON" "$CHECK" new-highlighted

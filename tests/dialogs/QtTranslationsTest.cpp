@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <string>
+
 namespace {
 
 bool GermanQtTranslationsInstalled() {
@@ -32,13 +34,16 @@ TEST(QtTranslations, OpenDialogIsInTheUsersLanguage) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
     ASSERT_TRUE(buttons);
-    const auto text = [&dialog](const char* name) {
+    // Compared without their mnemonics, which Qt gives to more labels from release to release
+    // ("&Look in:" since 6.11).
+    const auto shown = [](const QString& text) { return QString(text).remove('&').toStdString(); };
+    const auto text = [&](const char* name) {
         const auto* label = dialog.findChild<QLabel*>(name);
-        return label ? label->text() : QString("no label %1").arg(name);
+        return label ? shown(label->text()) : std::string("no label ") + name;
     };
     EXPECT_EQ(text("lookInLabel"), "Suchen in:");
-    EXPECT_EQ(text("fileNameLabel"), "Datei&name:");
+    EXPECT_EQ(text("fileNameLabel"), "Dateiname:");
     EXPECT_EQ(text("fileTypeLabel"), "Dateien des Typs:");
-    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), "&Öffnen");
-    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Open)->text()), "Öffnen");
+    EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Cancel)->text()), "Abbrechen");
 }

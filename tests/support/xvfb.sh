@@ -29,3 +29,22 @@ wait_for_window() {
     done
     echo "$id"
 }
+
+# press_key KEYSYM: presses and releases the key that carries KEYSYM, with no modifier, through
+# the XTEST extension. xdotool 3.20160805 holds Alt down with a function key under the keymap of
+# xkeyboard-config 2.48 (Debian testing), so its F10 arrives as Alt+F10.
+press_key() {
+    "${PYTHON:-python3}" - "$1" <<'PY'
+import sys
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+shown = display.Display()
+code = shown.keysym_to_keycode(XK.string_to_keysym(sys.argv[1]))
+if not code:
+    sys.exit(f"no key carries {sys.argv[1]}")
+xtest.fake_input(shown, X.KeyPress, code)
+xtest.fake_input(shown, X.KeyRelease, code)
+shown.sync()
+PY
+}

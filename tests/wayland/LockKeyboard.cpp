@@ -62,12 +62,34 @@ int KeymapFile(const std::string& text) {
     return fd;
 }
 
+// The modifier whose lock lights the Scroll Lock indicator: a real one in older keymaps (Mod3,
+// given below), a modifier of its own in xkeyboard-config 2.45 and later, where the key itself
+// locks nothing.
+uint32_t ScrollLockModifier(xkb_keymap* keymap) {
+    xkb_state* state = xkb_state_new(keymap);
+    uint32_t found = 0;
+    for (xkb_mod_index_t index = 0; index < xkb_keymap_num_mods(keymap) && index < 32; ++index) {
+        xkb_state_update_mask(state, 0, 0, 1u << index, 0, 0, 0);
+        if (xkb_state_led_name_is_active(state, XKB_LED_NAME_SCROLL) > 0) {
+            found = 1u << index;
+            break;
+        }
+    }
+    xkb_state_unref(state);
+    return found;
+}
+
 // The locked modifiers after pressing and releasing each named key once.
 uint32_t LockedAfter(xkb_keymap* keymap, const std::string& keys) {
     xkb_state* state = xkb_state_new(keymap);
     std::istringstream names(keys);
     std::string name;
+    uint32_t scrollLock = 0;
     while (names >> name) {
+        if (name == "Scroll_Lock") {
+            scrollLock = ScrollLockModifier(keymap);
+            continue;
+        }
         const xkb_keysym_t sym = xkb_keysym_from_name(name.c_str(), XKB_KEYSYM_NO_FLAGS);
         for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap);
              code <= xkb_keymap_max_keycode(keymap); ++code) {
@@ -78,7 +100,7 @@ uint32_t LockedAfter(xkb_keymap* keymap, const std::string& keys) {
             }
         }
     }
-    const uint32_t locked = xkb_state_serialize_mods(state, XKB_STATE_MODS_LOCKED);
+    const uint32_t locked = xkb_state_serialize_mods(state, XKB_STATE_MODS_LOCKED) | scrollLock;
     xkb_state_unref(state);
     return locked;
 }
@@ -106,7 +128,7 @@ int main() {
     const xkb_rule_names us = {"evdev", "pc105", "us", "", ""};
     xkb_keymap* standard = xkb_keymap_new_from_names(context, &us, XKB_KEYMAP_COMPILE_NO_FLAGS);
     char* standardText = xkb_keymap_get_as_string(standard, XKB_KEYMAP_FORMAT_TEXT_V1);
-    // The standard keymaps give the Scroll Lock indicator's modifier no real modifier, so that
+    // Older standard keymaps give the Scroll Lock indicator's modifier no real modifier, so that
     // it never lights; here it gets Mod3, as some desktops' keymaps do.
     std::string text = standardText;
     std::free(standardText);
