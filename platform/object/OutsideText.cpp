@@ -35,9 +35,28 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
-bool IsC1(std::string_view character) {
-    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
-           static_cast<unsigned char>(character[1]) < 0xA0;
+// The code point of one valid UTF-8 character.
+char32_t CodePoint(std::string_view character) {
+    const auto byte = [&character](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(character[i]));
+    };
+    if (character.size() == 1)
+        return byte(0);
+    const char32_t leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = byte(0) & leadBits[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i)
+        code = (code << 6) | (byte(i) & 0x3F);
+    return code;
+}
+
+// Characters that are not drawn but act on the text around them: the C1 controls, the
+// zero-width characters and the direction marks, the line and paragraph separators, the
+// direction embeddings, overrides and isolates, and the byte-order mark. A separator starts a
+// line; an override turns "invoice\u202efdp.txt" into "invoicetxt.pdf".
+bool IsUnseenControl(char32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
 }
 
 bool IsHexDigit(std::string_view character) {
@@ -62,11 +81,11 @@ std::string Escaped(unsigned char byte) {
     }
 }
 
-// Calls plain(character) for each UTF-8 character that is neither a control nor a C1 control,
-// control(byte) for each control byte and invalid(byte) for each byte that is not UTF-8, and
-// c1(character) for each C1 control.
-template <typename Plain, typename Control, typename Invalid, typename C1>
-void Walk(std::string_view text, Plain plain, Control control, Invalid invalid, C1 c1) {
+// Calls plain(character) for each UTF-8 character that is no control of either kind,
+// control(byte) for each control byte, invalid(byte) for each byte that is not UTF-8, and
+// unseen(code) for each unseen control.
+template <typename Plain, typename Control, typename Invalid, typename Unseen>
+void Walk(std::string_view text, Plain plain, Control control, Invalid invalid, Unseen unseen) {
     while (!text.empty()) {
         const std::size_t length = Utf8Length(text);
         const auto lead = static_cast<unsigned char>(text[0]);
@@ -74,8 +93,8 @@ void Walk(std::string_view text, Plain plain, Control control, Invalid invalid, 
             invalid(lead);
         else if (length == 1 && (lead < 0x20 || lead == 0x7F))
             control(lead);
-        else if (IsC1(text.substr(0, length)))
-            c1(static_cast<unsigned char>(text[1]));
+        else if (const char32_t code = CodePoint(text.substr(0, length)); IsUnseenControl(code))
+            unseen(code);
         else
             plain(text.substr(0, length));
         text.remove_prefix(length == 0 ? 1 : length);
@@ -116,9 +135,9 @@ std::string AfxTerminalText(std::string_view text) {
             out += character == "\\" ? std::string_view("\\\\") : character;
         },
         escape, escape,
-        [&out, &afterHexEscape](unsigned char second) {
+        [&out, &afterHexEscape](char32_t code) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u00%02x", second);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
             out += escaped;
             afterHexEscape = false;
         });
@@ -132,7 +151,7 @@ void AfxWriteErrorLine(std::string_view line) {
 std::string AfxVisibleText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    const auto replaced = [&out](unsigned char) { AppendUtf8(out, kReplacement); };
+    const auto replaced = [&out](auto) { AppendUtf8(out, kReplacement); };
     Walk(
         text, [&out](std::string_view character) { out += character; },
         [&out](unsigned char byte) { AppendUtf8(out, byte == 0x7F ? 0x2421 : 0x2400 + byte); },
