@@ -197,6 +197,14 @@
         <translation>--screenshot braucht einen Aufruf, der ein Fenster zeigt</translation>
     </message>
     <message>
+        <source>the display platform %1 cannot start: %2</source>
+        <translation>die Anzeigeplattform %1 kann nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>no screen</source>
+        <translation>kein Bildschirm</translation>
+    </message>
+    <message>
         <source>[FILE | -p FILE |
     -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |
     -Automation | -dde]

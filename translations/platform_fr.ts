@@ -197,6 +197,14 @@
         <translation>--screenshot demande une exécution qui affiche une fenêtre</translation>
     </message>
     <message>
+        <source>the display platform %1 cannot start: %2</source>
+        <translation>la plate-forme d&apos;affichage %1 ne peut pas démarrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no screen</source>
+        <translation>aucun écran</translation>
+    </message>
+    <message>
         <source>[FILE | -p FILE |
     -pt FILE PRINTER DRIVER PORT | -Register | -Unregister | -Embedding |
     -Automation | -dde]

@@ -4,6 +4,7 @@
 #include "app/CWinApp.h"
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
+#include "app/QtMessageLines.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
 #include "object/AfxTranslate.h"
@@ -126,6 +127,7 @@ int AfxWinMain(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     app->m_pszExeName = std::filesystem::path(argv[0]).filename().string();
+    InstallQtMessageLines(app->m_pszExeName.str());
     if (app->m_pszAppName.IsEmpty())
         app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszExeName);
 
@@ -172,7 +174,9 @@ int AfxWinMain(int argc, char** argv) {
 
     // Qt sees only the program name: every other argument belongs to the program.
     int qtArgc = 1;
+    BeginPlatformStart();
     QApplication qtApp(qtArgc, argv);
+    EndPlatformStart();
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
     app->m_bUnattended =
         options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -22,9 +23,11 @@ struct ProgramRun {
     int exitCode = -1;
 };
 
-// Mavrix with no display unless the row gives one, its settings under config.
+// Mavrix with no display unless the row gives one, its settings under config, and what else
+// the environment is to hold.
 ProgramRun RunMavrix(const QList<QByteArray>& arguments, const QByteArray& configHome,
-                     const QByteArray& display) {
+                     const QByteArray& display,
+                     const QList<std::pair<QString, QByteArray>>& more = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -32,6 +35,8 @@ ProgramRun RunMavrix(const QList<QByteArray>& arguments, const QByteArray& confi
     environment.insert("XDG_CONFIG_HOME", QFile::decodeName(configHome));
     if (!display.isEmpty())
         environment.insert("DISPLAY", QFile::decodeName(display));
+    for (const auto& [name, value] : more)
+        environment.insert(name, QFile::decodeName(value));
     program.setProcessEnvironment(environment);
     QStringList texts;
     for (const QByteArray& argument : arguments)
@@ -135,5 +140,38 @@ INSTANTIATE_TEST_SUITE_P(
                        "/Local AppWizard-Generated Applications/Mavrix.conf";
             }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Qt's own lines go through the same writer: a runtime folder with an ESC in its name, which
+// Qt warns about, reaches the terminal escaped.
+TEST(QtLinesRunTest, EscapeWhatQtSays) {
+    QTemporaryDir dir;
+    const QByteArray runtime = QFile::encodeName(dir.path()) + "/rt\x1b[31mX";
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(runtime)));
+    ASSERT_TRUE(QFile::setPermissions(QFile::decodeName(runtime),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther));
+    const ProgramRun run =
+        RunMavrix({"--screenshot", QFile::encodeName(dir.filePath("w.png"))},
+                  QFile::encodeName(dir.filePath("config")), {}, {{"XDG_RUNTIME_DIR", runtime}});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.data();
+    EXPECT_TRUE(run.standardError.contains("/rt\\e[31mX")) << run.standardError.data();
+    EXPECT_FALSE(run.standardError.contains('\x1b')) << run.standardError.data();
+}
+
+// A display platform that cannot start, or starts with no screen, is one line and status 1,
+// where Qt would write several and abort.
+TEST(QtLinesRunTest, PlatformThatCannotStartIsOneLine) {
+    QTemporaryDir dir;
+    for (const QByteArray platform : {"linuxfb:fb=/nonexistent/fb0", "minimalegl"}) {
+        const ProgramRun run = RunMavrix({}, QFile::encodeName(dir.filePath("config")), {},
+                                         {{"QT_QPA_PLATFORM", platform}});
+        EXPECT_EQ(run.exitCode, 1) << platform.data() << ": " << run.standardError.data();
+        EXPECT_TRUE(run.standardError.startsWith("mavrix: the display platform " + platform +
+                                                 " cannot start: "))
+            << run.standardError.data();
+        EXPECT_EQ(run.standardError.count('\n'), 1) << run.standardError.data();
+    }
+}
 
 } // namespace
