@@ -27,7 +27,7 @@ std::string WindowToken(std::string_view token) {
 
 // The problem in the user's language, its token shown by shown.
 std::string Worded(const CellFileProblem& problem, const TokenShown& shown) {
-    return AfxTranslateArguments("CellFiles", EnglishFormat(problem.kind),
+    return AfxTranslateArguments("CellFiles", EnglishFormat(problem),
                                  FormatArguments(problem, shown));
 }
 

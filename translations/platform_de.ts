@@ -7,6 +7,14 @@
         <source>cannot write the settings to %1</source>
         <translation>die Einstellungen können nicht nach %1 geschrieben werden</translation>
     </message>
+    <message>
+        <source>the settings file %1 is not a regular file: it is neither read nor written, and the defaults are used</source>
+        <translation>die Einstellungsdatei %1 ist keine gewöhnliche Datei: sie wird weder gelesen noch geschrieben, und es gelten die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>the settings were not written to %1: another instance has been writing them for 5 seconds</source>
+        <translation>die Einstellungen wurden nicht nach %1 geschrieben: eine andere Instanz schreibt sie seit 5 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -7,6 +7,14 @@
         <source>cannot write the settings to %1</source>
         <translation>impossible d&apos;écrire les réglages dans %1</translation>
     </message>
+    <message>
+        <source>the settings file %1 is not a regular file: it is neither read nor written, and the defaults are used</source>
+        <translation>le fichier de réglages %1 n&apos;est pas un fichier ordinaire&#xa0;: il n&apos;est ni lu ni écrit, et les réglages par défaut s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>the settings were not written to %1: another instance has been writing them for 5 seconds</source>
+        <translation>les réglages n&apos;ont pas été écrits dans %1&#xa0;: une autre instance les écrit depuis 5 secondes</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -51,6 +51,22 @@
         <source>%1:%2: ended after %3 of %4 integers</source>
         <translation>%1:%2: endet nach %3 von %4 ganzen Zahlen</translation>
     </message>
+    <message>
+        <source>%1: cannot open: %3</source>
+        <translation>%1: kann nicht geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %3</source>
+        <translation>%1: kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: no data after %3</source>
+        <translation>%1: keine Daten nach %3</translation>
+    </message>
+    <message>
+        <source>%1: ended after %3 of %4 integers</source>
+        <translation>%1: endet nach %3 von %4 ganzen Zahlen</translation>
+    </message>
 </context>
 <context>
     <name>ChannelMap</name>

@@ -51,6 +51,22 @@
         <source>%1:%2: ended after %3 of %4 integers</source>
         <translation>%1:%2&#xa0;: se termine après %3 entiers sur %4</translation>
     </message>
+    <message>
+        <source>%1: cannot open: %3</source>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %3</source>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: no data after %3</source>
+        <translation>%1&#xa0;: aucune donnée après %3</translation>
+    </message>
+    <message>
+        <source>%1: ended after %3 of %4 integers</source>
+        <translation>%1&#xa0;: se termine après %3 entiers sur %4</translation>
+    </message>
 </context>
 <context>
     <name>ChannelMap</name>

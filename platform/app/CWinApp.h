@@ -17,6 +17,7 @@ class CDocument;
 class CRecentFileList;
 class CWnd;
 class QSettings;
+class QString;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -108,6 +109,7 @@ private:
     bool PrintDocumentFile(const CCommandLineInfo& info);
     BOOL Succeeded(bool ok); // ok, or sets a failing exit status
     QSettings& Settings() const;
+    void ComplainAboutSettings(const char* text, const QString& file) const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

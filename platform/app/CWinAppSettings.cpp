@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,18 @@ CString ReadValue(const QVariant& value) {
     return FromQString(value.toString());
 }
 
+// Where QSettings keeps the user's settings of an application in its native format on Linux.
+QString SettingsFileName(const QString& organization, const QString& application) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           organization + '/' + application + ".conf";
+}
+
+// Whether the name is taken by something that is not a regular file (a link to one is one).
+bool IsOtherThanAFile(const QString& file) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 void CWinApp::SetRegistryKey(LPCTSTR key) {
@@ -45,14 +60,32 @@ void CWinApp::SetRegistryKey(LPCTSTR key) {
 }
 
 // Without a registry key the settings are the application's alone. The file is read once and
-// written once, when the program ends.
+// written once, when the program ends. Only a regular file is read: a pipe would hold up the
+// start, and a device or a folder is no place for them. Anything else is said in one line and
+// left alone: the run keeps its settings in memory and writes none.
 QSettings& CWinApp::Settings() const {
     if (!m_settings) {
         const QString name = ToQString(m_pszAppName);
-        m_settings = std::make_unique<QSettings>(
-            m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+        const QString organization =
+            m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey);
+        const QString file = SettingsFileName(organization, name);
+        if (IsOtherThanAFile(file)) {
+            ComplainAboutSettings(
+                QT_TRANSLATE_NOOP("CWinApp", "the settings file %1 is not a regular file: it is "
+                                             "neither read nor written, and the defaults are used"),
+                file);
+            m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        } else {
+            m_settings = std::make_unique<QSettings>(organization, name);
+        }
     }
     return *m_settings;
+}
+
+void CWinApp::ComplainAboutSettings(const char* text, const QString& file) const {
+    AfxWriteErrorLine(
+        m_pszExeName.str() + ": " +
+        AfxTranslateArguments("CWinApp", text, {QFile::encodeName(file).toStdString()}));
 }
 
 int CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const {
@@ -86,11 +119,8 @@ BOOL CWinApp::FlushProfile() {
     // A format error is about what was read; the file is written all the same.
     if (settings.status() != QSettings::AccessError)
         return TRUE;
-    AfxWriteErrorLine(
-        m_pszExeName.str() + ": " +
-        AfxTranslateArguments("CWinApp",
-                              QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
-                              {QFile::encodeName(settings.fileName()).toStdString()}));
+    ComplainAboutSettings(QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
+                          settings.fileName());
     return FALSE;
 }
 
@@ -114,7 +144,7 @@ void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
 
 void CWinApp::SaveStdProfileSettings() {
     if (m_pRecentFileList) {
-        Settings().sync(); // reads what another instance wrote since; writes nothing of ours
+        Settings().sync(); // reads again, so that what another instance wrote since is merged
         m_pRecentFileList->MergeWith(m_pRecentFileList->ReadSavedList(*this));
         m_pRecentFileList->WriteList(*this);
     }
@@ -124,15 +154,27 @@ void CWinApp::SaveStdProfileSettings() {
 }
 
 // Under a lock of its own beside the file, so that two instances ending together write one
-// after the other and the second merges what the first wrote. A lock left by an instance
-// that died goes; one held longer than a few seconds is not waited for.
+// after the other and the second merges what the first wrote. A lock left by an instance that
+// died goes. One held longer than a few seconds (an instance stopped while it writes) is not
+// waited for, and then nothing is written: Qt's own lock, which writing takes, waits without
+// end.
 BOOL CWinApp::SaveSettings() {
     if (!m_bSaveSettings)
         return TRUE;
     const QString file = Settings().fileName();
+    if (file.isEmpty())
+        return FALSE; // no regular file, as was said when it was to be read
     QDir().mkpath(QFileInfo(file).absolutePath());
     QLockFile lock(file + ".writing");
-    lock.tryLock(kSettingsLockWait);
+    if (!lock.tryLock(kSettingsLockWait)) {
+        ComplainAboutSettings(
+            lock.error() == QLockFile::LockFailedError
+                ? QT_TRANSLATE_NOOP("CWinApp", "the settings were not written to %1: another "
+                                               "instance has been writing them for 5 seconds")
+                : QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
+            file);
+        return FALSE;
+    }
     SaveStdProfileSettings();
     return FlushProfile();
 }

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,10 @@ constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 // loop reads it. Only write(2) runs in the handler.
 int g_signalSocket[2] = {-1, -1};
 // The application whose settings an ending still has to save; null once saved or disarmed.
+// Held for the whole save: Qt reports a broken Wayland connection on its event thread and on the
+// main thread, and ends the process on each; whichever comes second waits until the file is
+// written to the end.
+std::mutex g_saving;
 CWinApp* g_unsaved = nullptr;
 QtMessageHandler g_qtHandler = nullptr;
 
@@ -41,10 +47,9 @@ int TakeHandedOff() {
 }
 
 void SaveOnce() {
-    if (CWinApp* app = g_unsaved) {
-        g_unsaved = nullptr;
+    const std::lock_guard hold(g_saving);
+    if (CWinApp* app = std::exchange(g_unsaved, nullptr))
         app->SaveSettings();
-    }
 }
 
 // Qt's warnings on a broken display connection.
@@ -90,7 +95,10 @@ bool IsIgnored(int signal) {
 } // namespace
 
 RunEndings::RunEndings(CWinApp& app) {
-    g_unsaved = &app;
+    {
+        const std::lock_guard hold(g_saving);
+        g_unsaved = &app;
+    }
     g_qtHandler = qInstallMessageHandler(OnQtMessage);
     // Registered now, after start-up has made Qt's own globals, so that it runs before their
     // destructors when something calls exit() inside the loop.
@@ -100,7 +108,9 @@ RunEndings::RunEndings(CWinApp& app) {
         app.SaveSettings(); // the session may end the process without a further word
     });
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSocket) != 0)
+    // Non-blocking, so that a handler never waits on a full socket; a signal more while one
+    // waits to be read changes nothing.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSocket) != 0)
         return;
     m_notifier = new QSocketNotifier(g_signalSocket[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &RunEndings::OnSignal);
@@ -113,7 +123,10 @@ RunEndings::RunEndings(CWinApp& app) {
 }
 
 RunEndings::~RunEndings() {
-    g_unsaved = nullptr;
+    {
+        const std::lock_guard hold(g_saving);
+        g_unsaved = nullptr;
+    }
     qInstallMessageHandler(g_qtHandler);
     if (m_notifier) {
         for (int signal : m_handled)

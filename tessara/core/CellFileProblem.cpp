@@ -2,7 +2,9 @@
 
 #include "TokenText.h"
 
-const char* EnglishFormat(CellFileProblem::Kind kind) {
+namespace {
+
+const char* WithLine(CellFileProblem::Kind kind) {
     using enum CellFileProblem::Kind;
     switch (kind) {
     case CannotOpen:
@@ -27,6 +29,31 @@ const char* EnglishFormat(CellFileProblem::Kind kind) {
         return CORE_TEXT("CellFiles", "%1:%2: integer out of range: %3");
     }
     return "";
+}
+
+// The kinds that can come before the first byte: an empty file ends early, a silent pipe
+// gives no data.
+const char* WithoutLine(CellFileProblem::Kind kind) {
+    using enum CellFileProblem::Kind;
+    switch (kind) {
+    case CannotOpen:
+        return CORE_TEXT("CellFiles", "%1: cannot open: %3");
+    case CannotRead:
+        return CORE_TEXT("CellFiles", "%1: cannot read: %3");
+    case NoData:
+        return CORE_TEXT("CellFiles", "%1: no data after %3");
+    case EndedEarly:
+        return CORE_TEXT("CellFiles", "%1: ended after %3 of %4 integers");
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const char* EnglishFormat(const CellFileProblem& problem) {
+    const char* withoutLine = problem.line == 0 ? WithoutLine(problem.kind) : nullptr;
+    return withoutLine ? withoutLine : WithLine(problem.kind);
 }
 
 std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown) {
@@ -62,7 +89,7 @@ std::string Substituted(std::string_view format, const std::vector<std::string>&
 } // namespace
 
 std::string Describe(const CellFileProblem& problem) {
-    return Substituted(
-        EnglishFormat(problem.kind),
-        FormatArguments(problem, [](std::string_view token) { return QuotedToken(token); }));
+    return Substituted(EnglishFormat(problem), FormatArguments(problem, [](std::string_view token) {
+                           return QuotedToken(token);
+                       }));
 }

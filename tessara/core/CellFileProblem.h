@@ -35,9 +35,10 @@ struct CellFileProblem {
 // QT_TRANSLATE_NOOP; it stays the plain literal.
 #define CORE_TEXT(context, text) text
 
-// The English wording of a kind, a format whose %1 is the file, %2 the line and %3 on the
-// details: "%1:%2: expected an integer, found %3".
-const char* EnglishFormat(CellFileProblem::Kind kind);
+// The English wording of a problem, a format whose %1 is the file, %2 the line and %3 on the
+// details: "%1:%2: expected an integer, found %3". Of a file that nothing was read from (line
+// 0) it names no line, "%1: cannot open: %3", since editors would take a 0 for a line.
+const char* EnglishFormat(const CellFileProblem& problem);
 
 // How a problem's token is shown (QuotedToken). The token is kept as read, at most one byte
 // more than is shown, so that a longer one shows as cut.

@@ -128,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorLine{
             "SettingsThatCannotBeWritten",
             [](Folder& f, QByteArray&) {
-                // A folder where the settings file should be, under a hostile config home.
+                // A file where the settings' folder should be, under a hostile config home.
                 f.config = f.path + "/" + kHostile;
-                QDir().mkpath(QFile::decodeName(
-                    f.config + "/Local AppWizard-Generated Applications/Mavrix.conf"));
+                QDir().mkpath(QFile::decodeName(f.config));
+                MakeFile(f.config + "/Local AppWizard-Generated Applications");
                 MakeFile(f.path + "/doc.txt");
                 return QList<QByteArray>{f.path + "/doc.txt", "--screenshot", f.path + "/w.png"};
             },

@@ -6,6 +6,7 @@
 #include "MavrixTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,7 +14,10 @@
 #include <QTemporaryDir>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -114,15 +118,85 @@ TEST_F(SettingsRunTest, AreReadOnceAndWrittenOnceAtExit) {
               m_files.filePath("1"));
 }
 
-TEST_F(SettingsRunTest, ThatCannotBeWrittenAreReportedInOneLine) {
-    // A folder where the file should be: no one can write it, root included.
-    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+// What stands where the settings file should be, and the one line a run says of it. Only a
+// regular file is read or written: a pipe would hold up the start, and a folder, a pipe or a
+// device is no place for them. A folder where the file's folder should be lets nobody write
+// it, root included.
+struct SettingsInTheWay {
+    const char* name;
+    bool (*make)(const QString& file); // whether it could make it
+    const char* line;                  // its %1 is the settings file
+};
+
+const SettingsInTheWay kSettingsInTheWay[] = {
+    {"a folder where its folder should be",
+     [](const QString& file) {
+         return QFile(QFileInfo(file).absolutePath()).open(QIODevice::WriteOnly);
+     },
+     "mavrix: cannot write the settings to %1"},
+    {"a folder", [](const QString& file) { return QDir().mkpath(file); },
+     "mavrix: the settings file %1 is not a regular file: it is neither read nor written, and "
+     "the defaults are used"},
+    {"a pipe that nobody writes",
+     [](const QString& file) {
+         return QDir().mkpath(QFileInfo(file).absolutePath()) &&
+                ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+     },
+     "mavrix: the settings file %1 is not a regular file: it is neither read nor written, and "
+     "the defaults are used"},
+};
+
+TEST_F(SettingsRunTest, ThatCannotBeReadOrWrittenAreReportedInOneLine) {
     ASSERT_TRUE(QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly));
+    for (const SettingsInTheWay& row : kSettingsInTheWay) {
+        QTemporaryDir config;
+        const QString file = config.filePath("Local AppWizard-Generated Applications/Mavrix.conf");
+        ASSERT_TRUE(row.make(file)) << row.name;
+        const ProgramRun run =
+            RunMavrix({m_files.filePath("doc.txt"), "--screenshot", m_files.filePath("w.png")},
+                      config.path());
+        EXPECT_EQ(run.exitCode, 0) << row.name << ": " << run.standardError.toStdString();
+        EXPECT_EQ(run.ErrorLines(), QStringList{QString(row.line).arg(file)}) << row.name;
+        EXPECT_FALSE(QFile::exists(file + ".writing")) << row.name;
+    }
+}
+
+// An instance that holds the lock beside the settings file, stopped while it writes them (Ctrl+Z,
+// a home folder on a server gone quiet): another one's exit waits for it a few seconds only,
+// writes nothing and says so, and leaves the lock to its owner.
+TEST_F(SettingsRunTest, HeldLockIsWaitedForAFewSecondsOnly) {
+    ASSERT_TRUE(QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly));
+    QProcess owner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", m_config.path());
+    owner.setProcessEnvironment(environment);
+    owner.start(MAVRIX_PROGRAM, {});
+    ASSERT_TRUE(owner.waitForStarted());
+    ::kill(static_cast<pid_t>(owner.processId()), SIGSTOP);
+    // The lock as its owner writes it: process, program, host.
+    QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
+    QFile lock(SettingsFile() + ".writing");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(owner.processId()) + "\nmavrix\n\n");
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
     const ProgramRun run = RunMavrix(
         {m_files.filePath("doc.txt"), "--screenshot", m_files.filePath("w.png")}, m_config.path());
+    const qint64 waited = clock.elapsed();
+    ::kill(static_cast<pid_t>(owner.processId()), SIGKILL);
+    ::kill(static_cast<pid_t>(owner.processId()), SIGCONT);
+    owner.waitForFinished();
+
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_LT(waited, 20000);
     EXPECT_EQ(run.ErrorLines(),
-              QStringList{"mavrix: cannot write the settings to " + SettingsFile()});
+              QStringList{"mavrix: the settings were not written to " + SettingsFile() +
+                          ": another instance has been writing them for 5 seconds"});
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    EXPECT_TRUE(QFile::exists(SettingsFile() + ".writing"));
 }
 
 struct WindowlessRun {

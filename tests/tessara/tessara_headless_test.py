@@ -79,8 +79,8 @@ def hostile_pipes(program, scratch, picture):
     expect(blank is not None, "endless blank lines not reported", result)
     expect(blank.group(2) != "in the first 64 MiB" or int(blank.group(1)) == 64 << 20,
            "64 MiB of line ends are as many lines", result)
-    expect(lines[1:] == ["tessara: tessaraCoc.in:0: no data after 5 s",
-                         "tessara: tessaraHome.in:0: no data after 5 s"],
+    expect(lines[1:] == ["tessara: tessaraCoc.in: no data after 5 s",
+                         "tessara: tessaraHome.in: no data after 5 s"],
            "pipes that never deliver not reported", result)
 
 
@@ -101,7 +101,7 @@ def main():
         result = run(program, empty, "--screenshot", picture)
         expect(result.returncode == 0, "--screenshot without cell files failed", result)
         for name in ("tessaraAdj.in", "tessaraCoc.in", "tessaraHome.in"):
-            expect(f"tessara: {name}:0: cannot open" in result.stderr, f"{name} not reported",
+            expect(f"tessara: {name}: cannot open" in result.stderr, f"{name} not reported",
                    result)
         expect_only_cell_file_lines(result)
 

@@ -63,7 +63,7 @@ TEST_F(CellFilesInCurrentDirectory, MissingFileIsReportedAndTheOthersRead) {
     CopyExample(kCoChannelFileName);
     CellTable table;
     EXPECT_EQ(Described(ReadCellTable(table)),
-              std::vector<std::string>{"tessaraHome.in:0: cannot open: No such file or directory"});
+              std::vector<std::string>{"tessaraHome.in: cannot open: No such file or directory"});
     CellTable expected = ExampleTable();
     for (int i = 1; i <= kCellCount; ++i)
         expected[i].home = {};
@@ -76,7 +76,7 @@ TEST_F(CellFilesInCurrentDirectory, UnreadableFileIsReported) {
     CopyExample(kHomeFileName);
     CellTable table;
     EXPECT_EQ(Described(ReadCellTable(table)),
-              std::vector<std::string>{"tessaraCoc.in:0: cannot read: Is a directory"});
+              std::vector<std::string>{"tessaraCoc.in: cannot read: Is a directory"});
     for (int i = 1; i <= kCellCount; ++i)
         for (int k = 1; k <= kCellCount; ++k)
             EXPECT_EQ(table[i].coChannel[k], 0);

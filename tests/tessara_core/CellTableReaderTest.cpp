@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInputCase{"HomeMissingLastY", kHome, 37, nullptr,
                                  "tessaraHome.in:19: ended after 37 of 38 integers"},
                     BadInputCase{"EmptyFile", kAdjacency, 0, nullptr,
-                                 "tessaraAdj.in:0: ended after 0 of 190 integers"}),
+                                 "tessaraAdj.in: ended after 0 of 190 integers"}),
     [](const testing::TestParamInfo<BadInputCase>& testCase) { return testCase.param.name; });
 
 TEST(Reader, ReportsEveryBadFileInFileOrder) {

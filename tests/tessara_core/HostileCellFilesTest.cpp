@@ -177,7 +177,7 @@ const HostileCase kHostileCases[] = {
          PipeWithNoWriter(kAdjacencyFileName);
          Examples({kCoChannelFileName, kHomeFileName});
      },
-     {"tessaraAdj.in:0: no data after 500 ms"},
+     {"tessaraAdj.in: no data after 500 ms"},
      500ms,
      CellReadLimits().bytes,
      true},
@@ -186,7 +186,7 @@ const HostileCase kHostileCases[] = {
          Examples({kAdjacencyFileName, kHomeFileName});
          pipes.push_back(std::make_unique<PipeWriter>(kCoChannelFileName, "", ""));
      },
-     {"tessaraCoc.in:0: no data after 500 ms"},
+     {"tessaraCoc.in: no data after 500 ms"},
      500ms,
      CellReadLimits().bytes,
      true},
@@ -205,8 +205,8 @@ const HostileCase kHostileCases[] = {
          pipes.push_back(std::make_unique<PipeWriter>(kCoChannelFileName, "", ""));
          PipeWithNoWriter(kHomeFileName);
      },
-     {"tessaraAdj.in:0: no data after 500 ms", "tessaraCoc.in:0: no data after 500 ms",
-      "tessaraHome.in:0: no data after 500 ms"},
+     {"tessaraAdj.in: no data after 500 ms", "tessaraCoc.in: no data after 500 ms",
+      "tessaraHome.in: no data after 500 ms"},
      500ms,
      CellReadLimits().bytes,
      true},
@@ -309,8 +309,8 @@ TEST(CellFileDeadline, FollowsTheClockItIsGiven) {
     fs::current_path(previous);
     fs::remove_all(directory);
 
-    EXPECT_EQ(diagnostics, (std::vector<std::string>{"tessaraCoc.in:0: no data after 5 s",
-                                                     "tessaraHome.in:0: no data after 5 s"}));
+    EXPECT_EQ(diagnostics, (std::vector<std::string>{"tessaraCoc.in: no data after 5 s",
+                                                     "tessaraHome.in: no data after 5 s"}));
     EXPECT_GT(calls, 1);
     EXPECT_LT(wall, 2s);
 }

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"TokenOnTheLineItStarts", kIntMax, "\r\n1\n\r\n\r22222222222", 3,
                              "cells:2147483652: integer out of range: \"22222222222\""},
                     LineCase{"EmptyStreamIsLineZero", 0, "", 1,
-                             "cells:0: ended after 0 of 1 integers"}),
+                             "cells: ended after 0 of 1 integers"}),
     [](const testing::TestParamInfo<LineCase>& testCase) { return testCase.param.name; });
 
 } // namespace

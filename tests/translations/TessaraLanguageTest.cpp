@@ -30,12 +30,12 @@ struct Language {
 const Language kLanguages[] = {
     {"en", "Channel Assignment Problem: One channel per cell", "Adjacency matrix",
      "Co-Channel matrix", "Tessara: cell files",
-     "tessaraAdj.in:0: cannot open: ", "Cell 3: channel 5"},
+     "tessaraAdj.in: cannot open: ", "Cell 3: channel 5"},
     {"de", "Kanalzuweisung: ein Kanal pro Zelle", "Nachbarschaftsmatrix", "Gleichkanalmatrix",
-     "Tessara: Zelldateien", "tessaraAdj.in:0: kann nicht geöffnet werden: ", "Zelle 3: Kanal 5"},
+     "Tessara: Zelldateien", "tessaraAdj.in: kann nicht geöffnet werden: ", "Zelle 3: Kanal 5"},
     {"fr", "Affectation des canaux\u00a0: un canal par cellule", "Matrice d'adjacence",
      "Matrice co-canal", "Tessara\u00a0: fichiers de cellules",
-     "tessaraAdj.in:0\u00a0: ouverture impossible\u00a0: ", "Cellule 3\u00a0: canal 5"},
+     "tessaraAdj.in\u00a0: ouverture impossible\u00a0: ", "Cellule 3\u00a0: canal 5"},
 };
 
 // The run's language, as ctest names it in TEST_LANGUAGE.
