@@ -1,5 +1,5 @@
 // The application's settings: read at start, merged with what another instance wrote and
-// written once at the end, and removed on request.
+// written at the end (and at the end of the desktop session), and removed on request.
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
@@ -60,7 +60,7 @@ void CWinApp::SetRegistryKey(LPCTSTR key) {
 }
 
 // Without a registry key the settings are the application's alone. The file is read once and
-// written once, when the program ends. Only a regular file is read: a pipe would hold up the
+// written when the program ends. Only a regular file is read: a pipe would hold up the
 // start, and a device or a folder is no place for them. Anything else is said in one line and
 // left alone: the run keeps its settings in memory and writes none.
 QSettings& CWinApp::Settings() const {

@@ -104,8 +104,11 @@ RunEndings::RunEndings(CWinApp& app) {
     // destructors when something calls exit() inside the loop.
     static const bool registered = std::atexit(SaveOnce) == 0;
     (void)registered;
+    // The session may end the process without a further word: its end saves at once, and the
+    // run's own end saves again after.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [&app](QSessionManager&) {
-        app.SaveSettings(); // the session may end the process without a further word
+        const std::lock_guard hold(g_saving);
+        app.SaveSettings();
     });
 
     // Non-blocking, so that a handler never waits on a full socket; a signal more while one
