@@ -59,16 +59,18 @@ void CWinApp::SetRegistryKey(LPCTSTR key) {
     m_settings.reset();
 }
 
-// Without a registry key the settings are the application's alone. The file is read once and
-// written when the program ends. Only a regular file is read: a pipe would hold up the
-// start, and a device or a folder is no place for them. Anything else is said in one line and
-// left alone: the run keeps its settings in memory and writes none.
+// Without a registry key the settings are the application's alone.
+QString CWinApp::SettingsFilePath() const {
+    const QString name = ToQString(m_pszAppName);
+    return SettingsFileName(m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+}
+
+// The file is read once and written when the program ends. Only a regular file is read: a pipe
+// would hold up the start, and a device or a folder is no place for them. Anything else is said
+// in one line and left alone: the run keeps its settings in memory and writes none.
 QSettings& CWinApp::Settings() const {
     if (!m_settings) {
-        const QString name = ToQString(m_pszAppName);
-        const QString organization =
-            m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey);
-        const QString file = SettingsFileName(organization, name);
+        const QString file = SettingsFilePath();
         if (IsOtherThanAFile(file)) {
             ComplainAboutSettings(
                 QT_TRANSLATE_NOOP("CWinApp", "the settings file %1 is not a regular file: it is "
@@ -76,7 +78,9 @@ QSettings& CWinApp::Settings() const {
                 file);
             m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
         } else {
-            m_settings = std::make_unique<QSettings>(organization, name);
+            const QString name = ToQString(m_pszAppName);
+            m_settings = std::make_unique<QSettings>(
+                m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
         }
     }
     return *m_settings;
@@ -125,7 +129,7 @@ BOOL CWinApp::FlushProfile() {
 }
 
 BOOL CWinApp::UnregisterSettings() {
-    const QString file = Settings().fileName();
+    const QString file = SettingsFilePath();
     m_settings.reset(); // what it holds is not to be written back
     const bool removed = !QFile::exists(file) || QFile::remove(file);
     QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it

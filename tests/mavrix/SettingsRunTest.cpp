@@ -227,8 +227,14 @@ TEST_P(WindowlessRunTest, NeedsNoDisplayAndEndsWithItsStatus) {
     }
     const ProgramRun run = RunMavrix(row.arguments, m_config.path());
     EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
-    const QStringList expected =
-        row.message ? QStringList{QString("mavrix: ") + row.message} : QStringList();
+    QStringList expected;
+    // A folder that cannot be removed cannot be read either, which the start says.
+    if (row.settingsUnerasable)
+        expected << "mavrix: the settings file " + SettingsFile() +
+                        " is not a regular file: it is neither read nor written, and the "
+                        "defaults are used";
+    if (row.message)
+        expected << QString("mavrix: ") + row.message;
     EXPECT_EQ(run.ErrorLines(), expected) << run.standardError.toStdString();
     EXPECT_EQ(QFileInfo::exists(SettingsFile()), row.settingsLeft);
 }
