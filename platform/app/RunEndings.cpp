@@ -68,13 +68,16 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         SaveOnce();
     if (g_qtHandler)
         g_qtHandler(type, context, message);
-    // Up to Qt 6.10 the X11 plugin calls exit(1) after this warning; later ones only end the
-    // loop, and the run would go on to take its windows down on a dead connection and end with
-    // a status that says all went well. A lost display ends the run here, as a failure, on
-    // every version.
-    if (lost && IsX11ConnectionLost(message) &&
+    if (!lost)
+        return;
+    // A lost display ends the run here, as a failure with status 1, on every Qt version. Up to
+    // Qt 6.10 the X11 plugin calls exit(1) after this warning; later ones only end the loop, and
+    // the run would go on to take its windows down on a dead connection and end with a status
+    // that says all went well. The Wayland plugin calls _exit, with 1 on Qt 6.4 and 255 on 6.8.
+    if (IsX11ConnectionLost(message) &&
         QThread::currentThread() == QCoreApplication::instance()->thread())
         std::exit(EXIT_FAILURE);
+    ::_exit(EXIT_FAILURE);
 }
 
 void SetDisposition(int signal, void (*handler)(int)) {

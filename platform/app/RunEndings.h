@@ -5,9 +5,9 @@
 // the status a shell expects (143, 129, 130); one that was ignored when the program started
 // (nohup) stays ignored. The session manager's end of session saves them
 // at once. When the display connection breaks, Qt warns: the warning saves them, and the
-// process ends with status 1 (Qt's _exit under Wayland; under X11 exit, Qt's own up to 6.10
-// and ours after). Any other exit inside the loop saves them too. Of these endings the first
-// saves them, to the end, and any other waits until it has.
+// process ends with status 1 (exit under X11, _exit under Wayland, whatever Qt would do). Any other
+// exit inside the loop saves them too. Of these endings the first saves them, to the end, and any
+// other waits until it has.
 
 #include <QObject>
 

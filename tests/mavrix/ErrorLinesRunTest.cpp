@@ -141,21 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Qt's own lines go through the same writer: a runtime folder with an ESC in its name, which
-// Qt warns about, reaches the terminal escaped.
+// Qt's own lines go through the same writer: a frame buffer with an ESC in its name, which Qt
+// names in its warning, reaches the terminal escaped.
 TEST(QtLinesRunTest, EscapeWhatQtSays) {
     QTemporaryDir dir;
-    const QByteArray runtime = QFile::encodeName(dir.path()) + "/rt\x1b[31mX";
-    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(runtime)));
-    ASSERT_TRUE(QFile::setPermissions(QFile::decodeName(runtime),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::ExeOther));
-    const ProgramRun run =
-        RunMavrix({"--screenshot", QFile::encodeName(dir.filePath("w.png"))},
-                  QFile::encodeName(dir.filePath("config")), {}, {{"XDG_RUNTIME_DIR", runtime}});
-    EXPECT_EQ(run.exitCode, 0) << run.standardError.data();
-    EXPECT_TRUE(run.standardError.contains("/rt\\e[31mX")) << run.standardError.data();
+    const QByteArray device = QFile::encodeName(dir.path()) + "/fb\x1b[31mX";
+    const ProgramRun run = RunMavrix({}, QFile::encodeName(dir.filePath("config")), {},
+                                     {{"QT_QPA_PLATFORM", "linuxfb:fb=" + device}});
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.data();
+    EXPECT_TRUE(
+        run.standardError.contains("framebuffer " + QFile::encodeName(dir.path()) + "/fb\\e[31mX"))
+        << run.standardError.data();
     EXPECT_FALSE(run.standardError.contains('\x1b')) << run.standardError.data();
 }
 
