@@ -108,6 +108,7 @@ private:
     BOOL RunShellCommand(const CCommandLineInfo& info);
     bool PrintDocumentFile(const CCommandLineInfo& info);
     BOOL Succeeded(bool ok); // ok, or sets a failing exit status
+    QString SettingsOrganization() const;
     QString SettingsFilePath() const;
     QSettings& Settings() const;
     void ComplainAboutSettings(const char* text, const QString& file) const;

@@ -60,9 +60,12 @@ void CWinApp::SetRegistryKey(LPCTSTR key) {
 }
 
 // Without a registry key the settings are the application's alone.
+QString CWinApp::SettingsOrganization() const {
+    return ToQString(m_pszRegistryKey.IsEmpty() ? m_pszAppName : m_pszRegistryKey);
+}
+
 QString CWinApp::SettingsFilePath() const {
-    const QString name = ToQString(m_pszAppName);
-    return SettingsFileName(m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+    return SettingsFileName(SettingsOrganization(), ToQString(m_pszAppName));
 }
 
 // The file is read once and written when the program ends. Only a regular file is read: a pipe
@@ -78,9 +81,8 @@ QSettings& CWinApp::Settings() const {
                 file);
             m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
         } else {
-            const QString name = ToQString(m_pszAppName);
-            m_settings = std::make_unique<QSettings>(
-                m_pszRegistryKey.IsEmpty() ? name : ToQString(m_pszRegistryKey), name);
+            m_settings =
+                std::make_unique<QSettings>(SettingsOrganization(), ToQString(m_pszAppName));
         }
     }
     return *m_settings;

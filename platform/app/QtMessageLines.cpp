@@ -16,7 +16,9 @@
 
 namespace {
 
-std::mutex g_lock;
+// Recursive: what is done about a platform that failed (loading the program's catalog) may
+// itself make Qt say something, which is then written at once.
+std::recursive_mutex g_lock;
 std::string g_program;
 bool g_holding = false;
 std::vector<std::string> g_held;
@@ -32,6 +34,7 @@ std::string Line(QtMsgType type, const QMessageLogContext& context, const QStrin
 // Why the platform did not start: all that Qt said meanwhile, and its fatal message (none when
 // it started with no screen), in one line.
 [[noreturn]] void PlatformFailed(const std::string& fatal) {
+    g_holding = false;
     // The application object is being made or was just made: its catalog is not installed yet.
     const QString catalog = QString::fromStdString(g_program);
     InstallCatalog(catalog, CatalogFolders(catalog));
@@ -52,7 +55,7 @@ std::string Line(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     std::string line = Line(type, context, message);
-    std::lock_guard guard(g_lock);
+    const std::lock_guard guard(g_lock);
     if (g_holding) {
         if (type == QtFatalMsg)
             PlatformFailed(line);
@@ -70,12 +73,12 @@ void InstallQtMessageLines(std::string program) {
 }
 
 void BeginPlatformStart() {
-    std::lock_guard guard(g_lock);
+    const std::lock_guard guard(g_lock);
     g_holding = true;
 }
 
 void EndPlatformStart() {
-    std::lock_guard guard(g_lock);
+    const std::lock_guard guard(g_lock);
     // A platform can start without a screen (linuxfb with no frame buffer); no window can open.
     if (!QGuiApplication::primaryScreen())
         PlatformFailed({});
