@@ -32,7 +32,7 @@ private:
     }
 };
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeDialogAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("DialogWidget"))
         return new DialogAccessible(static_cast<DialogWidget*>(object));
     return nullptr;
@@ -41,5 +41,5 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallDialogAccessible() {
-    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
+    QAccessible::installFactory(MakeDialogAccessible); // Qt keeps a factory once
 }

@@ -47,7 +47,7 @@ bool IsControlBar(QObject* object) {
     return widget && dynamic_cast<CControlBar*>(WindowBinding::OwnerOf(widget));
 }
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeBarAccessible(const QString& className, QObject* object) {
     // Qt has no interface of its own for a toolbar's separator; it is one, as in menus.
     if (className == QLatin1String("QToolBarSeparator") && object && IsControlBar(object->parent()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
@@ -63,5 +63,5 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallBarAccessible() {
-    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
+    QAccessible::installFactory(MakeBarAccessible); // Qt keeps a factory once
 }

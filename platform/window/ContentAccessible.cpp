@@ -196,7 +196,7 @@ QAccessibleInterface* CellAccessible::table() const {
     return parent();
 }
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeContentAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("ClientWidget"))
         return new ContentAccessible(static_cast<ClientWidget*>(object));
     return nullptr;
@@ -205,7 +205,7 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallContentAccessible() {
-    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
+    QAccessible::installFactory(MakeContentAccessible); // Qt keeps a factory once
 }
 
 ContentAccessible::ContentAccessible(ClientWidget* client)

@@ -57,7 +57,7 @@ bool IsCommandButton(const QObject& object) {
            dynamic_cast<CToolBar*>(WindowBinding::OwnerOf(button->parentWidget()));
 }
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeToolButtonAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("QToolButton") || !object || !IsCommandButton(*object))
         return nullptr;
     return new ToolButtonAccessible(static_cast<QToolButton*>(object));
@@ -66,5 +66,5 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 void InstallToolButtonAccessible() {
-    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
+    QAccessible::installFactory(MakeToolButtonAccessible); // Qt keeps a factory once
 }

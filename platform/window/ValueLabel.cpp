@@ -46,7 +46,7 @@ private:
     QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* MakeValueLabelAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("ValueLabel"))
         return new ValueLabelAccessible(static_cast<ValueLabel*>(object));
     return nullptr;
@@ -55,7 +55,7 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 ValueLabel::ValueLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    QAccessible::installFactory(MakeAccessible); // Qt keeps a factory once
+    QAccessible::installFactory(MakeValueLabelAccessible); // Qt keeps a factory once
 }
 
 void SetLabelText(QLabel& label, const QString& text) {

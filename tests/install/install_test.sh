@@ -414,6 +414,9 @@ package)
     ;;
 reproducible)
     find_packages "$build"
+    # CI builds twice on one of its releases only, to keep within its time.
+    [ -z "${SECOND_BUILD_ON:-}" ] ||
+        skip "the packages are built twice and compared on $SECOND_BUILD_ON in this run"
     # Another folder, of another length, another umask, time zone and locale, a few minutes later.
     (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
         "$SOURCE_DIR/tests/install/build_package.sh" "$SOURCE_DIR" "$scratch/a/second/build") ||

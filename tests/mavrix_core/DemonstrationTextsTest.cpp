@@ -17,10 +17,10 @@ struct BlockTexts {
 
 // Blocks as drawn, row by row.
 // clang-format off
-const BlockTexts kA{"Input A",  50,  50,  {{{"3.000",   "5.000",  "7.000"},
+const BlockTexts kTextsA{"Input A",  50,  50,  {{{"3.000",   "5.000",  "7.000"},
                                             {"-2.000",  "5.000",  "-4.000"},
                                             {"-4.000",  "2.000",  "1.000"}}}};
-const BlockTexts kB{"Input B",  50,  220, {{{"5.000",   "-3.000", "4.000"},
+const BlockTexts kTextsB{"Input B",  50,  220, {{{"5.000",   "-3.000", "4.000"},
                                             {"-4.000",  "2.000",  "-7.000"},
                                             {"2.000",   "1.000",  "5.000"}}}};
 const BlockTexts kP{"Output P", 300, 50,  {{{"-29.000", "54.000", "8.000"},
@@ -64,7 +64,7 @@ void AppendGroup(std::vector<TextItem>& texts, const std::vector<const BlockText
 
 std::vector<TextItem> ExpectedTexts() {
     std::vector<TextItem> texts;
-    AppendGroup(texts, {&kA, &kB});
+    AppendGroup(texts, {&kTextsA, &kTextsB});
     AppendGroup(texts, {&kP, &kQ, &kR, &kY, &kZ});
     return texts;
 }

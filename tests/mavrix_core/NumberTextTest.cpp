@@ -68,7 +68,7 @@ TEST_P(FormatNumberTest, FormatsAsPrintfInTheCLocale) {
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatNumberTest,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0.0625, "0.062", "0.062500"},
                     FormatCase{1e20, "100000000000000000000.000", "100000000000000000000.000000"},
                     FormatCase{kInfinity, "inf", "inf"}, FormatCase{-kInfinity, "-inf", "-inf"},
-                    FormatCase{kNaN, "nan", "nan"}, FormatCase{-kNaN, "-nan", "-nan"}));
+                    FormatCase{kNotANumber, "nan", "nan"}, FormatCase{-kNotANumber, "-nan", "-nan"}));
 
 TEST(FormatNumberTest, KeepsEveryDigitOfTheLargestDouble) {
     const std::string text = FormatFixed6(DBL_MAX);

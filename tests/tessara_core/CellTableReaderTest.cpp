@@ -318,9 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        "\"..."}),
     [](const testing::TestParamInfo<ShownTokenCase>& testCase) { return testCase.param.name; });
 
+// Made when the case runs, as a text of megabytes is slow to copy about under the sanitizers.
 struct ByteLimitCase {
     const char* name;
-    std::string adjacency;
+    std::string (*adjacency)();
     std::uint64_t bytes;
     const char* diagnostic;
 };
@@ -338,21 +339,22 @@ TEST_P(ReaderByteLimit, StopsThereAndSaysSo) {
     limits.bytes = c.bytes;
     CellTable table = GarbageTable();
     const std::vector<std::string> diagnostics =
-        Described(ReadCellTableFrom(table, {c.adjacency, "", ""}, limits));
+        Described(ReadCellTableFrom(table, {c.adjacency(), "", ""}, limits));
     ASSERT_FALSE(diagnostics.empty());
     EXPECT_EQ(diagnostics.front(), c.diagnostic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ReaderByteLimit,
-    testing::Values(ByteLimitCase{"BlankLines", std::string(5000, '\n'), 1024,
+    testing::Values(ByteLimitCase{"BlankLines", +[] { return std::string(5000, '\n'); }, 1024,
                                   "tessaraAdj.in:1024: no integer in the first 1 KiB"},
-                    ByteLimitCase{"Spaces", std::string(3 << 20, ' ') + "1", 2 << 20,
-                                  "tessaraAdj.in:1: no integer in the first 2 MiB"},
-                    ByteLimitCase{"SpacesAfterSomeIntegers", "1\n2 3\n" + std::string(600, ' '),
-                                  500,
+                    ByteLimitCase{"Spaces", +[] { return std::string(3 << 20, ' ') + "1"; },
+                                  2 << 20, "tessaraAdj.in:1: no integer in the first 2 MiB"},
+                    ByteLimitCase{"SpacesAfterSomeIntegers",
+                                  +[] { return "1\n2 3\n" + std::string(600, ' '); }, 500,
                                   "tessaraAdj.in:3: only 3 of 190 integers in the first 500 bytes"},
-                    ByteLimitCase{"CutInsideAToken", "1 2 " + std::string(20, '9'), 10,
+                    ByteLimitCase{"CutInsideAToken", +[] { return "1 2 " + std::string(20, '9'); },
+                                  10,
                                   "tessaraAdj.in:1: only 2 of 190 integers in the first 10 bytes"}),
     [](const testing::TestParamInfo<ByteLimitCase>& testCase) { return testCase.param.name; });
 
