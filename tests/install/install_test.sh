@@ -7,6 +7,8 @@
 #                 main one;
 #   reproducible: builds the packages again from a copy of SOURCE_DIR in another folder, with
 #                 another umask, time zone and locale, and compares them with BUILD's byte for byte;
+#   rebuilds:     builds the packages again in BUILD's tree after a binNMU's, an NMU's and a
+#                 backport's changelog entry, and runs the headless autopkgtest on the binNMU's;
 #   autopkgtest:  installs BUILD's packages, verifies them with dpkg, runs the source's
 #                 autopkgtest against them (null runner), then purges them and checks that
 #                 nothing of them is left.
@@ -110,8 +112,8 @@ check_metainfo() {
 }
 
 # Installed from source, the licence and the changelog are the project's own files. In the
-# package, the licence is in Debian's machine-readable form and the changelog is debian/changelog,
-# which says what CHANGELOG.md says, newest version first.
+# package, the licence is in Debian's machine-readable form, the changelog is debian/changelog,
+# which says what CHANGELOG.md says, newest version first, and the README is there as well.
 check_docs() {
     local doc=$1/$DOC_DIR version
     if [ "$mode" = prefix ]; then
@@ -122,7 +124,10 @@ check_docs() {
     grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
         "$doc/copyright" || fail "no machine-readable copyright file in $doc"
     grep -q '^License: Expat' "$doc/copyright" || fail "$doc/copyright does not name the licence"
-    [ "$(find "$doc" -type f | wc -l)" = 2 ] || fail "$doc holds more than copyright and changelog"
+    [ "$(find "$doc" -type f | wc -l)" = 3 ] ||
+        fail "$doc holds more than copyright, changelog and README"
+    check_gzip_n "$doc/README.md.gz"
+    gzip -dc "$doc/README.md.gz" | cmp -s - "$SOURCE_DIR/README.md" || fail "no README.md in $doc"
     check_gzip_n "$doc/changelog.gz"
     gzip -dc "$doc/changelog.gz" | cmp -s - "$SOURCE_DIR/debian/changelog" ||
         fail "$doc/changelog.gz is not debian/changelog"
@@ -259,6 +264,7 @@ CHANGELOG.md|0,/^- /s/^- /- Tessara: /|differ
 CHANGELOG.md|s/^## 1.0.0.1 (2026-12-15)/## 1.0.0.1 (2026-12-16)/|differ
 debian/changelog|1s/unstable/experimental/|differ
 debian/changelog|$s/$/ /|differ
+CHANGELOG.md|0,/^## /s/^## /## 1.0.0.2 (2026-12-20)\n\n- A version debian\/changelog lacks.\n\n## /|differ
 CASES
 }
 
@@ -427,6 +433,45 @@ reproducible)
         cmp -s "$package" "$again" || fail "$(basename "$package") differs between two builds:" \
             "$(describe_difference "$package" "$again")"
     done
+    ;;
+rebuilds)
+    find_packages "$build"
+    # What Debian's tools write into the changelog before a binNMU, an NMU and a backport: each
+    # builds, in the first build's tree again (configured, built and tested anew, where make finds
+    # the objects up to date), and the headless autopkgtest takes the binNMU's version.
+    tree=$build/mavrix-tessara
+    cp "$tree/debian/changelog" "$scratch/changelog"
+    trap 'cp "$scratch/changelog" "$tree/debian/changelog"' EXIT
+    export DEBEMAIL=rebuilds@users.noreply.c-seed-8128b35c.example DEBFULLNAME="Rebuild test"
+    for option in --bin-nmu --nmu --bpo; do
+        cp "$scratch/changelog" "$tree/debian/changelog"
+        (cd "$tree" && dch "$option" "Rebuilt as Debian's tools make one.") >"$scratch/dch.log" 2>&1 ||
+            fail "dch $option: $(cat "$scratch/dch.log")"
+        version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+        mkdir -p "$scratch/$version"
+        rm -f "$tree/debian/debhelper-build-stamp"
+        (cd "$tree" && CCACHE_DISABLE=1 dpkg-buildpackage -us -uc -b -nc) \
+            >"$scratch/$version/build.log" 2>&1 ||
+            fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
+        mv "$build"/*_"$version"_* "$scratch/$version/"
+        rebuilt=$scratch/$version/mavrix-tessara_${version}_$(dpkg --print-architecture).deb
+        [ "$(dpkg-deb -f "$rebuilt" Version)" = "$version" ] ||
+            fail "after dch $option, no package of version $version"
+        [ "$option" != --bin-nmu ] || binary_nmu=$rebuilt
+    done
+    [ "$(id -u)" = 0 ] || skip "the builds passed; installing the binNMU's package needs root"
+    command -v autopkgtest >/dev/null ||
+        skip "the builds passed; autopkgtest is missing: install the Debian package autopkgtest"
+    ! dpkg-query -W -f '${Status}' mavrix-tessara 2>/dev/null | grep -q ' installed$' ||
+        skip "the builds passed; mavrix-tessara is installed already"
+    trap 'cp "$scratch/changelog" "$tree/debian/changelog"; purge_packages' EXIT
+    mkdir -p "$scratch/source"
+    cp -r "$SOURCE_DIR/debian" "$scratch/source/"
+    autopkgtest --output-dir "$scratch/autopkgtest" --test-name headless "$binary_nmu" \
+        "$scratch/source" -- null >"$scratch/autopkgtest.log" 2>&1 ||
+        fail "autopkgtest of $(basename "$binary_nmu"): $(cat "$scratch/autopkgtest.log")"
+    grep -qE "^headless +PASS$" "$scratch/autopkgtest/summary" ||
+        fail "autopkgtest did not pass headless: $(cat "$scratch/autopkgtest/summary")"
     ;;
 autopkgtest)
     find_packages "$build"
