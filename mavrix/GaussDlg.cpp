@@ -3,6 +3,7 @@
 #include "GaussSolver.h"
 #include "MavrixDialogs.h"
 #include "NumberText.h"
+#include "object/AfxLocale.h"
 
 IMPLEMENT_DYNAMIC(CGaussDlg, CDialog)
 
@@ -28,10 +29,11 @@ void CGaussDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CGaussDlg::OnCompute() {
     UpdateData(TRUE);
+    const char decimalSign = AfxDecimalSign();
     for (int i = 1; i <= 3; ++i) {
-        m_b[i] = ReadNumber(m_strB[i].str());
+        m_b[i] = ReadNumber(m_strB[i].str(), decimalSign);
         for (int j = 1; j <= 3; ++j)
-            m_A(i, j) = ReadNumber(m_strA[i][j].str());
+            m_A(i, j) = ReadNumber(m_strA[i][j].str(), decimalSign);
     }
     Solve();
     for (int i = 1; i <= 3; ++i)

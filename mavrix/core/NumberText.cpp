@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -40,9 +41,12 @@ std::string FormatFixed(double value, int decimals, const char* printfFormat) {
 
 } // namespace
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text, char decimalSign) {
     // strtod_l needs a terminated string; a view is not one.
-    const std::string terminated(text);
+    std::string terminated(text);
+    // Only the first decimal sign can be taken, and a number ends at a second one either way.
+    if (decimalSign == ',')
+        std::replace(terminated.begin(), terminated.end(), ',', '.');
     return strtod_l(terminated.c_str(), nullptr, ClassicLocale());
 }
 

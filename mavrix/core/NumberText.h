@@ -8,8 +8,9 @@
 // under a private C locale and leaves the process and thread locales as they were.
 
 // Reads text as atof does: leading white space skipped, the longest leading number
-// converted, the rest ignored; 0 when there is none.
-double ReadNumber(std::string_view text);
+// converted, the rest ignored; 0 when there is none. Where the user's decimal sign is a comma
+// (decimalSign ','), a comma counts as the decimal sign too, so "2,5" reads as 2.5 there.
+double ReadNumber(std::string_view text, char decimalSign = '.');
 
 // value as printf's "%.3lf": fixed point with three decimals, e.g. "-0.278".
 std::string FormatFixed3(double value);

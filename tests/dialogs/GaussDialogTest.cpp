@@ -4,13 +4,17 @@
 #include "GaussDlg.h"
 #include "MavrixDialogs.h"
 
+#include "object/AfxLocale.h"
+
 #include <QAccessible>
+#include <QLocale>
 #include <QTimer>
 
 #include <gmock/gmock.h>
 
 #include <clocale>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,6 +143,62 @@ TEST_P(GaussBoxTexts, ReadLikeAtofAndKeptAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Dialog, GaussBoxTexts, testing::ValuesIn(kBoxTexts),
                          [](const auto& test) { return std::string(test.param.name); });
+
+struct LocaleBoxText {
+    const char* locale;
+    const char* text;
+    const char* x1; // with A the identity and b1 the text
+};
+
+const LocaleBoxText kLocaleBoxTexts[] = {
+    {"de_DE", "2,5", "2.500000"}, {"de_DE", "2.5", "2.500000"},   {"de_DE", "1,000", "1.000000"},
+    {"de_DE", "x", "0.000000"},   {"fr_FR", "2,5", "2.500000"},   {"fr_FR", "-0,25", "-0.250000"},
+    {"en_US", "2,5", "2.000000"}, {"en_US", "1,000", "1.000000"}, {"C", "2,5", "2.000000"},
+    {"C", "2.5", "2.500000"},
+};
+
+void PrintTo(const LocaleBoxText& box, std::ostream* out) {
+    *out << box.locale << " \"" << box.text << '"';
+}
+
+class GaussBoxTextsInLocales : public testing::TestWithParam<LocaleBoxText> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromUtf8(GetParam().locale))); }
+    void TearDown() override { QLocale::setDefault(m_locale); }
+
+private:
+    QLocale m_locale;
+};
+
+// Where the locale writes a decimal comma, its users type one; the results keep their form.
+TEST_P(GaussBoxTextsInLocales, ReadTheDecimalSignOfTheLocale) {
+    CGaussDlg dialog;
+    ShowModeless(dialog);
+    for (int id : {1001, 1005, 1009})
+        TypeInto(dialog, id, "1");
+    TypeInto(dialog, 1010, QString::fromUtf8(GetParam().text));
+    Click(dialog, IDC_COMPUTE);
+    EXPECT_EQ(LabelText(dialog, 1013), QString::fromUtf8(GetParam().x1));
+    EXPECT_EQ(Box(dialog, 1010)->text(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, GaussBoxTextsInLocales, testing::ValuesIn(kLocaleBoxTexts),
+                         [](const auto& test) {
+                             return std::string(test.param.locale) + "_" +
+                                    std::to_string(test.index);
+                         });
+
+// The sign comes from the environment as the C library reads it (run under LC_ALL=de_DE.UTF-8
+// and fr_FR.UTF-8 too, see CMakeLists.txt).
+TEST(DecimalSign, IsTheOneTheEnvironmentsLocaleWrites) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, ""))
+        GTEST_SKIP() << "the environment's locale is not installed";
+    const char expected = *std::localeconv()->decimal_point == ',' ? ',' : '.';
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(AfxDecimalSign(), expected);
+}
 
 TEST(GaussDialog, LabelsKeepThePreviousSolutionWhileTheUserEdits) {
     CGaussDlg dialog;

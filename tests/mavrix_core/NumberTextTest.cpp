@@ -44,6 +44,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1e", 1}, ReadCase{"1.2.3", 1.2}, ReadCase{"3 4", 3}, ReadCase{"-", 0},
                     ReadCase{"- 3", 0}, ReadCase{"-0", -0.0}, ReadCase{"0.1", 0.1}));
 
+struct SignedReadCase {
+    const char* text;
+    char decimalSign;
+    double value;
+};
+
+void PrintTo(const SignedReadCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.text)) << " with '" << c.decimalSign << "'";
+}
+
+class ReadNumberWithDecimalSign : public testing::TestWithParam<SignedReadCase> {};
+
+TEST_P(ReadNumberWithDecimalSign, TakesACommaOnlyWhereItIsTheDecimalSign) {
+    const SignedReadCase& c = GetParam();
+    EXPECT_EQ(ReadNumber(c.text, c.decimalSign), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberWithDecimalSign,
+    testing::Values(SignedReadCase{"2,5", ',', 2.5}, SignedReadCase{"2.5", ',', 2.5},
+                    SignedReadCase{"1,000", ',', 1}, SignedReadCase{"x", ',', 0},
+                    SignedReadCase{"-1,5e2", ',', -150}, SignedReadCase{"1,5,3", ',', 1.5},
+                    SignedReadCase{"1.5,3", ',', 1.5}, SignedReadCase{" ,5", ',', 0.5},
+                    SignedReadCase{"2,5", '.', 2}, SignedReadCase{"2.5", '.', 2.5},
+                    SignedReadCase{"1,000", '.', 1}, SignedReadCase{"x", '.', 0}));
+
 TEST(ReadNumberTest, StopsAtTheEndOfTheView) {
     const std::string_view digits = "123456";
     EXPECT_EQ(ReadNumber(digits.substr(0, 2)), 12);
@@ -81,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0.0625, "0.062", "0.062500"},
                     FormatCase{1e20, "100000000000000000000.000", "100000000000000000000.000000"},
                     FormatCase{kInfinity, "inf", "inf"}, FormatCase{-kInfinity, "-inf", "-inf"},
-                    FormatCase{kNotANumber, "nan", "nan"}, FormatCase{-kNotANumber, "-nan", "-nan"}));
+                    FormatCase{kNotANumber, "nan", "nan"},
+                    FormatCase{-kNotANumber, "-nan", "-nan"}));
 
 TEST(FormatNumberTest, KeepsEveryDigitOfTheLargestDouble) {
     const std::string text = FormatFixed6(DBL_MAX);
