@@ -19,17 +19,29 @@ bool MessagesInC() {
     return true;
 }
 
+// Whether language (as QLocale names interface languages: "en", "en-GB") is English, the
+// programs' own language, which needs no catalog.
+bool IsEnglish(const QString& language) {
+    return language == QLatin1String("en") || language.startsWith(QLatin1String("en-")) ||
+           language.startsWith(QLatin1String("en_"));
+}
+
 // QLocale's interface languages follow LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; the first
-// that has a file wins, "de" serving "de_AT" too.
+// that has a file wins, "de" serving "de_AT" too. English ends the search where it comes, as
+// the texts are English already: "en:de" means English, not German.
 bool InstallFirst(const QString& name, const QStringList& folders) {
     if (MessagesInC())
         return false;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    for (const QString& folder : folders) {
-        if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
-            return QCoreApplication::installTranslator(translator);
+    for (const QString& language : QLocale().uiLanguages()) {
+        if (IsEnglish(language))
+            return false;
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        for (const QString& folder : folders) {
+            if (translator->load(QLocale(language), name, QStringLiteral("_"), folder))
+                return QCoreApplication::installTranslator(translator);
+        }
+        delete translator;
     }
-    delete translator;
     return false;
 }
 
