@@ -16,7 +16,7 @@ BOOL CTessaraApp::InitInstance() {
 
 const char* CTessaraApp::GetHelpNotes() const {
     return RC_TEXT("Usage",
-                   "Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel "
-                   "cells) and\ntessaraHome.in (where each channel is written) from the current "
+                   "Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel\n"
+                   "cells) and tessaraHome.in (where each channel is written) from the current\n"
                    "directory.\n");
 }

@@ -186,8 +186,8 @@
   --version              show the version and exit
 </source>
         <translation>Utilisation&#xa0;: %1 [--screenshot FICHIER.png]%2
-  --screenshot FICHIER.png  dessiner la fenêtre principale dans FICHIER.png et quitter
-                            (sans écran)
+  --screenshot FICHIER.png  dessiner la fenêtre principale dans FICHIER.png
+                            et quitter (sans écran)
   --help                    afficher cette aide et quitter
   --version                 afficher la version et quitter
 </translation>

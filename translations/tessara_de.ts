@@ -105,11 +105,13 @@
 <context>
     <name>Usage</name>
     <message>
-        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and
-tessaraHome.in (where each channel is written) from the current directory.
+        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel
+cells) and tessaraHome.in (where each channel is written) from the current
+directory.
 </source>
-        <translation>Liest die Zelldateien tessaraAdj.in (Nachbarschaft), tessaraCoc.in (Gleichkanalzellen)
-und tessaraHome.in (wo jeder Kanal steht) aus dem aktuellen Verzeichnis.
+        <translation>Liest die Zelldateien tessaraAdj.in (Nachbarschaft), tessaraCoc.in
+(Gleichkanalzellen) und tessaraHome.in (wo jeder Kanal steht) aus dem aktuellen
+Verzeichnis.
 </translation>
     </message>
 </context>

@@ -105,11 +105,13 @@
 <context>
     <name>Usage</name>
     <message>
-        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel cells) and
-tessaraHome.in (where each channel is written) from the current directory.
+        <source>Reads the cell files tessaraAdj.in (adjacency), tessaraCoc.in (co-channel
+cells) and tessaraHome.in (where each channel is written) from the current
+directory.
 </source>
-        <translation>Lit les fichiers de cellules tessaraAdj.in (adjacence), tessaraCoc.in (cellules
-co-canal) et tessaraHome.in (où chaque canal est écrit) dans le dossier courant.
+        <translation>Lit les fichiers de cellules tessaraAdj.in (adjacence), tessaraCoc.in
+(cellules co-canal) et tessaraHome.in (où chaque canal est écrit) dans le
+dossier courant.
 </translation>
     </message>
 </context>

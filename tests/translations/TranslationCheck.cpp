@@ -1,6 +1,7 @@
 // Checks translation files: every text translated, and each translation keeps what the program
 // relies on in its source: the %-arguments, the mnemonics ("&File"), the line breaks that
-// separate a prompt from its tooltip, and the shortcut after a tab, which must be written as Qt
+// separate a prompt from its tooltip, --help's lines within 80 columns, and the shortcut after a
+// tab, which must be written as Qt
 // names that key in the language ("Strg+N"), since the menu shows Qt's name in its place.
 // Usage: translation-check FILE.ts...; exit status 1 on a fault, 77 when everything checked was
 // right but Qt's own translations were missing to check the shortcuts.
@@ -86,6 +87,8 @@ bool KeepsLines(const QString& context) {
            context == QLatin1String("Dialog");
 }
 
+constexpr qsizetype kHelpColumns = 80;
+
 QStringList Faults(const Message& message, bool shortcutsChecked) {
     QStringList faults;
     if (!message.finished || message.translation.isEmpty())
@@ -104,6 +107,15 @@ QStringList Faults(const Message& message, bool shortcutsChecked) {
                 faults << QStringLiteral("mnemonic lost or added in line %1").arg(i + 1);
     } else if (Mnemonics(message.source) != Mnemonics(message.translation)) {
         faults << QStringLiteral("mnemonic lost or added");
+    }
+    // --help is read on an 80-column terminal; a line holding an argument is measured there.
+    if (message.context == QLatin1String("Usage")) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (!lines[i].contains('%') && lines[i].size() > kHelpColumns)
+                faults << QStringLiteral("line %1 is %2 characters wide, over %3 for --help")
+                              .arg(i + 1)
+                              .arg(lines[i].size())
+                              .arg(kHelpColumns);
     }
     const qsizetype sourceTab = message.source.indexOf('\t');
     const qsizetype tab = message.translation.indexOf('\t');
