@@ -30,17 +30,13 @@ CString UnassignableText(const std::vector<int>& cells) {
     for (std::size_t n = 0; n < cells.size(); ++n)
         list += (n == 0 ? "" : ", ") + Number(cells[n]);
     const char* format = cells.size() == 1
-                             ? RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cell %s")
-                             : RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cells %s");
-    CString text;
-    text.Format(AfxTranslate(kContext, format), static_cast<LPCTSTR>(list));
-    return text;
+                             ? RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cell %1")
+                             : RC_TEXT("ChannelMap", "No channel from 1 to 19 fits cells %1");
+    return AfxTranslateArguments(kContext, format, {list.str()});
 }
 
 CString CellText(int cell, int channel, bool assignable) {
-    CString text;
-    text.Format(AfxTranslate(kStringContext,
-                             AfxFindString(assignable ? IDS_CELL_CHANNEL : IDS_CELL_UNASSIGNABLE)),
-                cell, channel);
-    return text;
+    return AfxTranslateArguments(
+        kStringContext, AfxFindString(assignable ? IDS_CELL_CHANNEL : IDS_CELL_UNASSIGNABLE),
+        {Number(cell).str(), Number(channel).str()});
 }

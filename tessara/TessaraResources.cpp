@@ -14,9 +14,9 @@ const BitmapResource bitmaps[] = {
 
 const StringResource strings[] = {
     {AFX_IDS_APP_TITLE, "Tessara"},
-    {IDS_CELL_CHANNEL, RC_TEXT("String", "Cell %d: channel %d")},
+    {IDS_CELL_CHANNEL, RC_TEXT("String", "Cell %1: channel %2")},
     {IDS_CELL_UNASSIGNABLE,
-     RC_TEXT("String", "Cell %d: no channel from 1 to 19 fits, shown as %d")},
+     RC_TEXT("String", "Cell %1: no channel from 1 to 19 fits, shown as %2")},
 };
 
 const IconResource icons[] = {

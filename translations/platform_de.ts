@@ -23,24 +23,24 @@
         <translation>(WAYLAND_DISPLAY ist leer)</translation>
     </message>
     <message>
-        <source>cannot connect to the X display %s</source>
-        <translation>keine Verbindung zur X-Anzeige %s</translation>
+        <source>cannot connect to the X display %1</source>
+        <translation>keine Verbindung zur X-Anzeige %1</translation>
     </message>
     <message>
         <source>(DISPLAY is not set)</source>
         <translation>(DISPLAY ist nicht gesetzt)</translation>
     </message>
     <message>
-        <source>cannot use the Wayland display %s: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
-        <translation>die Wayland-Anzeige %s ist nicht nutzbar: Qts Wayland-Plattform-Plugin (Debian-Paket qt6-wayland) ist nicht installiert</translation>
+        <source>cannot use the Wayland display %1: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
+        <translation>die Wayland-Anzeige %1 ist nicht nutzbar: Qts Wayland-Plattform-Plugin (Debian-Paket qt6-wayland) ist nicht installiert</translation>
     </message>
     <message>
-        <source>cannot connect to the Wayland display %s</source>
-        <translation>keine Verbindung zur Wayland-Anzeige %s</translation>
+        <source>cannot connect to the Wayland display %1</source>
+        <translation>keine Verbindung zur Wayland-Anzeige %1</translation>
     </message>
     <message>
-        <source>Qt has no platform plugin &quot;%s&quot;</source>
-        <translation>Qt hat kein Plattform-Plugin „%s“</translation>
+        <source>Qt has no platform plugin &quot;%1&quot;</source>
+        <translation>Qt hat kein Plattform-Plugin „%1“</translation>
     </message>
     <message>
         <source>QT_QPA_PLATFORM names no platform</source>
@@ -85,16 +85,16 @@
         <translation>Das leere Dokument konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Cannot open the file &quot;%s&quot;:
-%s.</source>
-        <translation>Die Datei „%s“ kann nicht geöffnet werden:
-%s.</translation>
+        <source>Cannot open the file &quot;%1&quot;:
+%2.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden:
+%2.</translation>
     </message>
     <message>
-        <source>Cannot save the file &quot;%s&quot;:
-%s.</source>
-        <translation>Die Datei „%s“ kann nicht gespeichert werden:
-%s.</translation>
+        <source>Cannot save the file &quot;%1&quot;:
+%2.</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden:
+%2.</translation>
     </message>
     <message>
         <source>The file was left as it was.</source>
@@ -113,18 +113,18 @@
         <translation>Es gibt keinen Drucker, auf dem gedruckt werden kann; es wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <source>There is no printer named &quot;%s&quot;, so nothing was printed.</source>
-        <translation>Es gibt keinen Drucker namens „%s“; es wurde nichts gedruckt.</translation>
+        <source>There is no printer named &quot;%1&quot;, so nothing was printed.</source>
+        <translation>Es gibt keinen Drucker namens „%1“; es wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <source>Printing on &quot;%s&quot; failed.</source>
-        <translation>Das Drucken auf „%s“ ist fehlgeschlagen.</translation>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>Das Drucken auf „%1“ ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Printing on &quot;%s&quot; failed:
-%s.</source>
-        <translation>Das Drucken auf „%s“ ist fehlgeschlagen:
-%s.</translation>
+        <source>Printing on &quot;%1&quot; failed:
+%2.</source>
+        <translation>Das Drucken auf „%1“ ist fehlgeschlagen:
+%2.</translation>
     </message>
     <message>
         <source>The pages chosen are not in the document, so nothing was printed.</source>
@@ -161,8 +161,8 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>The print server &quot;%s&quot; did not answer within %d seconds.</source>
-        <translation>Der Druckserver „%s“ hat nicht innerhalb von %d Sekunden geantwortet.</translation>
+        <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
+        <translation>Der Druckserver „%1“ hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -23,24 +23,24 @@
         <translation>(WAYLAND_DISPLAY est vide)</translation>
     </message>
     <message>
-        <source>cannot connect to the X display %s</source>
-        <translation>impossible de se connecter à l&apos;écran X %s</translation>
+        <source>cannot connect to the X display %1</source>
+        <translation>impossible de se connecter à l&apos;écran X %1</translation>
     </message>
     <message>
         <source>(DISPLAY is not set)</source>
         <translation>(DISPLAY n&apos;est pas défini)</translation>
     </message>
     <message>
-        <source>cannot use the Wayland display %s: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
-        <translation>impossible d&apos;utiliser l&apos;écran Wayland %s&#xa0;: le greffon de plate-forme Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé</translation>
+        <source>cannot use the Wayland display %1: Qt&apos;s Wayland platform plugin (Debian package qt6-wayland) is not installed</source>
+        <translation>impossible d&apos;utiliser l&apos;écran Wayland %1&#xa0;: le greffon de plate-forme Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé</translation>
     </message>
     <message>
-        <source>cannot connect to the Wayland display %s</source>
-        <translation>impossible de se connecter à l&apos;écran Wayland %s</translation>
+        <source>cannot connect to the Wayland display %1</source>
+        <translation>impossible de se connecter à l&apos;écran Wayland %1</translation>
     </message>
     <message>
-        <source>Qt has no platform plugin &quot;%s&quot;</source>
-        <translation>Qt n&apos;a pas de greffon de plate-forme «&#xa0;%s&#xa0;»</translation>
+        <source>Qt has no platform plugin &quot;%1&quot;</source>
+        <translation>Qt n&apos;a pas de greffon de plate-forme «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>QT_QPA_PLATFORM names no platform</source>
@@ -85,16 +85,16 @@
         <translation>Impossible de créer un document vide.</translation>
     </message>
     <message>
-        <source>Cannot open the file &quot;%s&quot;:
-%s.</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%s&#xa0;»&#xa0;:
-%s.</translation>
+        <source>Cannot open the file &quot;%1&quot;:
+%2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;:
+%2.</translation>
     </message>
     <message>
-        <source>Cannot save the file &quot;%s&quot;:
-%s.</source>
-        <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%s&#xa0;»&#xa0;:
-%s.</translation>
+        <source>Cannot save the file &quot;%1&quot;:
+%2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%1&#xa0;»&#xa0;:
+%2.</translation>
     </message>
     <message>
         <source>The file was left as it was.</source>
@@ -113,18 +113,18 @@
         <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer&#xa0;; rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <source>There is no printer named &quot;%s&quot;, so nothing was printed.</source>
-        <translation>Il n&apos;y a pas d&apos;imprimante nommée «&#xa0;%s&#xa0;»&#xa0;; rien n&apos;a été imprimé.</translation>
+        <source>There is no printer named &quot;%1&quot;, so nothing was printed.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante nommée «&#xa0;%1&#xa0;»&#xa0;; rien n&apos;a été imprimé.</translation>
     </message>
     <message>
-        <source>Printing on &quot;%s&quot; failed.</source>
-        <translation>L&apos;impression sur «&#xa0;%s&#xa0;» a échoué.</translation>
+        <source>Printing on &quot;%1&quot; failed.</source>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué.</translation>
     </message>
     <message>
-        <source>Printing on &quot;%s&quot; failed:
-%s.</source>
-        <translation>L&apos;impression sur «&#xa0;%s&#xa0;» a échoué&#xa0;:
-%s.</translation>
+        <source>Printing on &quot;%1&quot; failed:
+%2.</source>
+        <translation>L&apos;impression sur «&#xa0;%1&#xa0;» a échoué&#xa0;:
+%2.</translation>
     </message>
     <message>
         <source>The pages chosen are not in the document, so nothing was printed.</source>
@@ -161,8 +161,8 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>The print server &quot;%s&quot; did not answer within %d seconds.</source>
-        <translation>Le serveur d&apos;impression «&#xa0;%s&#xa0;» n&apos;a pas répondu dans les %d secondes.</translation>
+        <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
+        <translation>Le serveur d&apos;impression «&#xa0;%1&#xa0;» n&apos;a pas répondu dans les %2 secondes.</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,12 @@
 <context>
     <name>ChannelMap</name>
     <message>
-        <source>No channel from 1 to 19 fits cell %s</source>
-        <translation>Kein Kanal von 1 bis 19 passt zu Zelle %s</translation>
+        <source>No channel from 1 to 19 fits cell %1</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu Zelle %1</translation>
     </message>
     <message>
-        <source>No channel from 1 to 19 fits cells %s</source>
-        <translation>Kein Kanal von 1 bis 19 passt zu den Zellen %s</translation>
+        <source>No channel from 1 to 19 fits cells %1</source>
+        <translation>Kein Kanal von 1 bis 19 passt zu den Zellen %1</translation>
     </message>
     <message>
         <source>Channel Assignment Problem: One channel per cell</source>
@@ -94,12 +94,12 @@
 <context>
     <name>String</name>
     <message>
-        <source>Cell %d: channel %d</source>
-        <translation>Zelle %d: Kanal %d</translation>
+        <source>Cell %1: channel %2</source>
+        <translation>Zelle %1: Kanal %2</translation>
     </message>
     <message>
-        <source>Cell %d: no channel from 1 to 19 fits, shown as %d</source>
-        <translation>Zelle %d: kein Kanal von 1 bis 19 passt, angezeigt als %d</translation>
+        <source>Cell %1: no channel from 1 to 19 fits, shown as %2</source>
+        <translation>Zelle %1: kein Kanal von 1 bis 19 passt, angezeigt als %2</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,12 @@
 <context>
     <name>ChannelMap</name>
     <message>
-        <source>No channel from 1 to 19 fits cell %s</source>
-        <translation>Aucun canal de 1 à 19 ne convient à la cellule %s</translation>
+        <source>No channel from 1 to 19 fits cell %1</source>
+        <translation>Aucun canal de 1 à 19 ne convient à la cellule %1</translation>
     </message>
     <message>
-        <source>No channel from 1 to 19 fits cells %s</source>
-        <translation>Aucun canal de 1 à 19 ne convient aux cellules %s</translation>
+        <source>No channel from 1 to 19 fits cells %1</source>
+        <translation>Aucun canal de 1 à 19 ne convient aux cellules %1</translation>
     </message>
     <message>
         <source>Channel Assignment Problem: One channel per cell</source>
@@ -94,12 +94,12 @@
 <context>
     <name>String</name>
     <message>
-        <source>Cell %d: channel %d</source>
-        <translation>Cellule %d&#xa0;: canal %d</translation>
+        <source>Cell %1: channel %2</source>
+        <translation>Cellule %1&#xa0;: canal %2</translation>
     </message>
     <message>
-        <source>Cell %d: no channel from 1 to 19 fits, shown as %d</source>
-        <translation>Cellule %d&#xa0;: aucun canal de 1 à 19 ne convient, affichée comme %d</translation>
+        <source>Cell %1: no channel from 1 to 19 fits, shown as %2</source>
+        <translation>Cellule %1&#xa0;: aucun canal de 1 à 19 ne convient, affichée comme %2</translation>
     </message>
 </context>
 <context>

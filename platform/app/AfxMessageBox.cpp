@@ -4,14 +4,17 @@
 #include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
+#include "object/TextArguments.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
 #include "window/CWnd.h"
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,24 +62,18 @@ AfxMessage::AfxMessage(LPCTSTR text)
     : m_boxText(VisibleLines(text ? text : "")), m_line(SpacedLines(text ? text : "")) {}
 
 AfxMessage::AfxMessage(LPCTSTR format, std::initializer_list<std::string_view> outside) {
-    std::string box, line;
-    const std::string_view* next = outside.begin();
-    for (const char* at = format ? format : ""; *at; ++at) {
-        if (at[0] == '%' && at[1] == 's' && next != outside.end()) {
-            box += AfxVisibleText(*next);
-            line += *next++;
-            ++at;
-        } else if (at[0] == '%' && at[1] == '%') {
-            box += '%';
-            line += '%';
-            ++at;
-        } else {
-            box += *at;
-            line += *at == '\n' ? ' ' : *at;
-        }
+    const std::string text = format ? format : "";
+    std::vector<std::string> visible;
+    std::vector<std::string> raw;
+    for (std::string_view argument : outside) {
+        visible.push_back(AfxVisibleText(argument));
+        raw.emplace_back(argument);
     }
-    m_boxText = box;
-    m_line = line;
+    // The message's own line breaks are spaces in the line; an argument's stay, to be escaped.
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    m_boxText = WithArguments(text, visible);
+    m_line = WithArguments(spaced, raw);
 }
 
 AfxMessage& AfxMessage::operator+=(const AfxMessage& more) {

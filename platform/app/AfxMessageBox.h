@@ -18,9 +18,9 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONINFORMATION = 0x0040;
 
 // A message's text for the box and for a terminal line. The message's own line breaks break
-// the box's lines and are spaces in the terminal line. Outside texts put in its "%s" places
-// (names of files and printers, a server's answer) show their control characters as symbols
-// in the box and escaped in the line, so a line break in a name never passes for the
+// the box's lines and are spaces in the terminal line. Outside texts put in its "%1" to "%9"
+// places (names of files and printers, a server's answer) show their control characters as
+// symbols in the box and escaped in the line, so a line break in a name never passes for the
 // message's own.
 class AfxMessage {
 public:

@@ -16,6 +16,8 @@
 
 #include <QByteArray>
 
+#include <string>
+
 AppPrinter& CWinApp::GetPrinter() {
     if (!m_printer)
         m_printer = std::make_unique<AppPrinter>();
@@ -30,11 +32,11 @@ BOOL CWinApp::ReachPrintServer() {
 }
 
 void CWinApp::ReportPrintServerSilent() {
-    // The seconds are the program's own; the server's name comes from outside.
-    CString format;
-    format.Format(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)), "%s",
-                  AppPrinter::ServerWaitSeconds());
-    AfxMessageBox(AfxMessage(format, {AppPrinter::ServerName().toStdString()}), MB_ICONEXCLAMATION);
+    const std::string seconds = std::to_string(AppPrinter::ServerWaitSeconds());
+    AfxMessageBox(
+        AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_SILENT)),
+                   {AppPrinter::ServerName().toStdString(), seconds}),
+        MB_ICONEXCLAMATION);
 }
 
 void CWinApp::OnFilePrintSetup() {

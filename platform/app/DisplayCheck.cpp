@@ -1,6 +1,7 @@
 #include "app/DisplayCheck.h"
 
 #include "app/PlatformOrder.h"
+#include "object/TextArguments.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,14 +20,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-std::string Format(const char* format, const std::string& value) {
-    const int size = std::snprintf(nullptr, 0, format, value.c_str());
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, value.c_str());
-    text.pop_back();
-    return text;
-}
 
 std::optional<DisplayProblem> Problem(const char* format, const std::string& value) {
     return DisplayProblem{format, value};
@@ -93,7 +86,7 @@ std::optional<DisplayProblem> WhyNotUsable(const std::string& entry) {
         const std::optional<std::string> display = ProcessVariable("DISPLAY");
         if (XDisplayAnswers(display))
             return std::nullopt;
-        return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the X display %s"),
+        return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the X display %1"),
                        display && !display->empty()
                            ? *display
                            : QT_TRANSLATE_NOOP("DisplayCheck", "(DISPLAY is not set)"));
@@ -102,19 +95,19 @@ std::optional<DisplayProblem> WhyNotUsable(const std::string& entry) {
         if (!HasPlatformPlugin(name))
             return Problem(
                 QT_TRANSLATE_NOOP("DisplayCheck",
-                                  "cannot use the Wayland display %s: Qt's Wayland platform "
+                                  "cannot use the Wayland display %1: Qt's Wayland platform "
                                   "plugin (Debian package qt6-wayland) is not installed"),
                 WaylandDisplayName());
         if (WaylandDisplayAnswers())
             return std::nullopt;
         return Problem(
-            QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the Wayland display %s"),
+            QT_TRANSLATE_NOOP("DisplayCheck", "cannot connect to the Wayland display %1"),
             WaylandDisplayName());
     }
     // Qt's own library carries these.
     if (name == "offscreen" || name == "minimal" || HasPlatformPlugin(name))
         return std::nullopt;
-    return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "Qt has no platform plugin \"%s\""), name);
+    return Problem(QT_TRANSLATE_NOOP("DisplayCheck", "Qt has no platform plugin \"%1\""), name);
 }
 
 } // namespace
@@ -144,11 +137,11 @@ std::string DisplayProblemsText(const std::vector<DisplayProblem>& problems) {
     std::string text;
     for (const DisplayProblem& problem : problems) {
         // A display's name stays as it is; what stands in for a missing one is translated.
-        const QByteArray format =
-            QCoreApplication::translate("DisplayCheck", problem.format).toUtf8();
+        const std::string format =
+            QCoreApplication::translate("DisplayCheck", problem.format).toStdString();
         const std::string value =
             QCoreApplication::translate("DisplayCheck", problem.value.c_str()).toStdString();
-        text += (text.empty() ? "" : "; ") + Format(format.constData(), value);
+        text += (text.empty() ? "" : "; ") + WithArguments(format, {value});
     }
     return text;
 }

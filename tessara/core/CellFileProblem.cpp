@@ -1,6 +1,7 @@
 #include "CellFileProblem.h"
 
 #include "TokenText.h"
+#include "object/TextArguments.h"
 
 namespace {
 
@@ -65,31 +66,8 @@ std::vector<std::string> FormatArguments(const CellFileProblem& problem, const T
     return arguments;
 }
 
-namespace {
-
-// format with its %1 to %9 replaced by the arguments in one pass, so that an argument holding
-// "%2" stays as it is; byte for byte.
-std::string Substituted(std::string_view format, const std::vector<std::string>& arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const std::size_t n = i + 1 < format.size() && format[i] == '%' && format[i + 1] >= '1' &&
-                                      format[i + 1] <= '9'
-                                  ? static_cast<std::size_t>(format[i + 1] - '1')
-                                  : arguments.size();
-        if (n < arguments.size()) {
-            text += arguments[n];
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
-}
-
-} // namespace
-
 std::string Describe(const CellFileProblem& problem) {
-    return Substituted(EnglishFormat(problem), FormatArguments(problem, [](std::string_view token) {
-                           return QuotedToken(token);
-                       }));
+    return WithArguments(
+        EnglishFormat(problem),
+        FormatArguments(problem, [](std::string_view token) { return QuotedToken(token); }));
 }

@@ -28,6 +28,12 @@ fail() {
     exit 1
 }
 
+# The autopkgtest meets the machine's own fonts, as a testbed's; the other modes compare the
+# pictures of two builds under the tests' fonts.
+case $mode in
+autopkgtest | rebuilds) unset FONTCONFIG_FILE ;;
+esac
+
 # Prints a PNG file's width x height, or fails when the file is not a PNG.
 png_size() {
     local signature

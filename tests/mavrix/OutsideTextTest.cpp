@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 // box the name's show as symbols, on the terminal line they are escaped and the message's
 // own breaks are spaces.
 TEST(MessageTextTest, KeepsTheMessagesLineBreaksApartFromTheNames) {
-    AfxMessage message("Cannot open the file \"%s\":\n%s.",
+    AfxMessage message("Cannot open the file \"%1\":\n%2.",
                        {"a\nFAKE: done\x1b[2J", "No such file or directory"});
     message += AfxMessage("\nThe file was left as it was.");
     EXPECT_EQ(message.BoxText(),

@@ -1,5 +1,6 @@
 #pragma once
-// A small file system that fills up: a tmpfs of 8 KiB mounted on a folder for one test, and
+// A small file system that fills up: a tmpfs of one page (4 KiB, less than any PDF file we
+// write, whichever font the desktop gives) mounted on a folder for one test, and
 // unmounted after it. Mounting needs root; where it fails, Reason() says why.
 
 #include <QDir>
@@ -11,7 +12,7 @@ public:
     explicit Tmpfs(const QString& folder) : m_folder(folder) {
         QDir().mkpath(folder);
         QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", "size=8k", "tmpfs", folder});
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", folder});
         m_mounted = mount.waitForFinished(30000) && mount.exitCode() == 0;
         if (!m_mounted)
             m_reason = "cannot mount a tmpfs on " + folder + " (needs root): " +

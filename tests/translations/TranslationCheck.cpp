@@ -93,6 +93,11 @@ QStringList Faults(const Message& message, bool shortcutsChecked) {
     QStringList faults;
     if (!message.finished || message.translation.isEmpty())
         return {QStringLiteral("no translation")};
+    // A translation can reorder numbered arguments, never printf's conversions.
+    static const QRegularExpression printf(
+        QStringLiteral("%[-+ #0]*\\d*(?:\\.\\d+)?l{0,2}[sdifgxuc]"));
+    if (message.source.contains(printf))
+        faults << QStringLiteral("the source has a printf conversion: values go in as %1 to %9");
     if (Arguments(message.source) != Arguments(message.translation))
         faults << QStringLiteral("arguments %1 became %2")
                       .arg(Arguments(message.source).join(' '),
