@@ -27,6 +27,9 @@ std::string WindowToken(std::string_view token) {
 
 // The problem in the user's language, its token shown by shown.
 std::string Worded(const CellFileProblem& problem, const TokenShown& shown) {
+    if (const std::optional<std::int64_t> count = CountOf(problem))
+        return AfxTranslateArguments("CellFiles", EnglishFormat(problem), *count,
+                                     FormatArguments(problem, shown));
     return AfxTranslateArguments("CellFiles", EnglishFormat(problem),
                                  FormatArguments(problem, shown));
 }

@@ -35,21 +35,30 @@
         <source>%1:%2: no integer after %3</source>
         <translation>%1:%2: keine ganze Zahl nach %3</translation>
     </message>
-    <message>
-        <source>%1:%2: only %3 of %4 integers after %5</source>
-        <translation>%1:%2: nur %3 von %4 ganzen Zahlen nach %5</translation>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers after %5</source>
+        <translation>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen nach %5</numerusform>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen nach %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1:%2: no integer in the first %3</source>
         <translation>%1:%2: keine ganze Zahl in den ersten %3</translation>
     </message>
-    <message>
-        <source>%1:%2: only %3 of %4 integers in the first %5</source>
-        <translation>%1:%2: nur %3 von %4 ganzen Zahlen in den ersten %5</translation>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers in the first %5</source>
+        <translation>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in den ersten %5</numerusform>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in den ersten %5</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1:%2: ended after %3 of %4 integers</source>
-        <translation>%1:%2: endet nach %3 von %4 ganzen Zahlen</translation>
+    <message numerus="yes">
+        <source>%1:%2: ended after %n of %4 integers</source>
+        <translation>
+            <numerusform>%1:%2: endet nach %n von %4 ganzen Zahlen</numerusform>
+            <numerusform>%1:%2: endet nach %n von %4 ganzen Zahlen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: cannot open: %3</source>
@@ -63,9 +72,12 @@
         <source>%1: no data after %3</source>
         <translation>%1: keine Daten nach %3</translation>
     </message>
-    <message>
-        <source>%1: ended after %3 of %4 integers</source>
-        <translation>%1: endet nach %3 von %4 ganzen Zahlen</translation>
+    <message numerus="yes">
+        <source>%1: ended after %n of %4 integers</source>
+        <translation>
+            <numerusform>%1: endet nach %n von %4 ganzen Zahlen</numerusform>
+            <numerusform>%1: endet nach %n von %4 ganzen Zahlen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -35,21 +35,30 @@
         <source>%1:%2: no integer after %3</source>
         <translation>%1:%2&#xa0;: aucun entier après %3</translation>
     </message>
-    <message>
-        <source>%1:%2: only %3 of %4 integers after %5</source>
-        <translation>%1:%2&#xa0;: seulement %3 entiers sur %4 après %5</translation>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers after %5</source>
+        <translation>
+            <numerusform>%1:%2&#xa0;: seulement %n entier sur %4 après %5</numerusform>
+            <numerusform>%1:%2&#xa0;: seulement %n entiers sur %4 après %5</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1:%2: no integer in the first %3</source>
         <translation>%1:%2&#xa0;: aucun entier dans les premiers %3</translation>
     </message>
-    <message>
-        <source>%1:%2: only %3 of %4 integers in the first %5</source>
-        <translation>%1:%2&#xa0;: seulement %3 entiers sur %4 dans les premiers %5</translation>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers in the first %5</source>
+        <translation>
+            <numerusform>%1:%2&#xa0;: seulement %n entier sur %4 dans les premiers %5</numerusform>
+            <numerusform>%1:%2&#xa0;: seulement %n entiers sur %4 dans les premiers %5</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1:%2: ended after %3 of %4 integers</source>
-        <translation>%1:%2&#xa0;: se termine après %3 entiers sur %4</translation>
+    <message numerus="yes">
+        <source>%1:%2: ended after %n of %4 integers</source>
+        <translation>
+            <numerusform>%1:%2&#xa0;: se termine après %n entier sur %4</numerusform>
+            <numerusform>%1:%2&#xa0;: se termine après %n entiers sur %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: cannot open: %3</source>
@@ -63,9 +72,12 @@
         <source>%1: no data after %3</source>
         <translation>%1&#xa0;: aucune donnée après %3</translation>
     </message>
-    <message>
-        <source>%1: ended after %3 of %4 integers</source>
-        <translation>%1&#xa0;: se termine après %3 entiers sur %4</translation>
+    <message numerus="yes">
+        <source>%1: ended after %n of %4 integers</source>
+        <translation>
+            <numerusform>%1&#xa0;: se termine après %n entier sur %4</numerusform>
+            <numerusform>%1&#xa0;: se termine après %n entiers sur %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "object/CString.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,4 +19,8 @@ CString AfxTranslate(const char* context, const char* text);
 std::string AfxTranslateArguments(const char* context, const char* text,
                                   std::initializer_list<std::string_view> arguments);
 std::string AfxTranslateArguments(const char* context, const char* text,
+                                  const std::vector<std::string>& arguments);
+// The same for a text whose "%n" is count: the translation in the plural form that count needs,
+// with count in place of "%n".
+std::string AfxTranslateArguments(const char* context, const char* text, std::int64_t count,
                                   const std::vector<std::string>& arguments);

@@ -17,13 +17,13 @@ const char* WithLine(CellFileProblem::Kind kind) {
     case NoIntegerInTime:
         return CORE_TEXT("CellFiles", "%1:%2: no integer after %3");
     case ShortInTime:
-        return CORE_TEXT("CellFiles", "%1:%2: only %3 of %4 integers after %5");
+        return CORE_COUNTED_TEXT("CellFiles", "%1:%2: only %n of %4 integers after %5");
     case NoIntegerInBytes:
         return CORE_TEXT("CellFiles", "%1:%2: no integer in the first %3");
     case ShortInBytes:
-        return CORE_TEXT("CellFiles", "%1:%2: only %3 of %4 integers in the first %5");
+        return CORE_COUNTED_TEXT("CellFiles", "%1:%2: only %n of %4 integers in the first %5");
     case EndedEarly:
-        return CORE_TEXT("CellFiles", "%1:%2: ended after %3 of %4 integers");
+        return CORE_COUNTED_TEXT("CellFiles", "%1:%2: ended after %n of %4 integers");
     case NotAnInteger:
         return CORE_TEXT("CellFiles", "%1:%2: expected an integer, found %3");
     case OutOfRange:
@@ -44,7 +44,7 @@ const char* WithoutLine(CellFileProblem::Kind kind) {
     case NoData:
         return CORE_TEXT("CellFiles", "%1: no data after %3");
     case EndedEarly:
-        return CORE_TEXT("CellFiles", "%1: ended after %3 of %4 integers");
+        return CORE_COUNTED_TEXT("CellFiles", "%1: ended after %n of %4 integers");
     default:
         return nullptr;
     }
@@ -66,8 +66,20 @@ std::vector<std::string> FormatArguments(const CellFileProblem& problem, const T
     return arguments;
 }
 
+std::optional<std::int64_t> CountOf(const CellFileProblem& problem) {
+    using enum CellFileProblem::Kind;
+    const bool counted =
+        problem.kind == ShortInTime || problem.kind == ShortInBytes || problem.kind == EndedEarly;
+    if (!counted || problem.details.empty())
+        return std::nullopt;
+    return std::stoll(problem.details.front());
+}
+
 std::string Describe(const CellFileProblem& problem) {
-    return WithArguments(
-        EnglishFormat(problem),
-        FormatArguments(problem, [](std::string_view token) { return QuotedToken(token); }));
+    std::string format = EnglishFormat(problem);
+    if (const std::optional<std::int64_t> count = CountOf(problem))
+        format.replace(format.find("%n"), 2, std::to_string(*count));
+    return WithArguments(format, FormatArguments(problem, [](std::string_view token) {
+                             return QuotedToken(token);
+                         }));
 }

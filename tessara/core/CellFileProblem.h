@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,18 @@ struct CellFileProblem {
 // Marks a text for the translators, who find it under its context as lupdate reads
 // QT_TRANSLATE_NOOP; it stays the plain literal.
 #define CORE_TEXT(context, text) text
+// The same for a text whose "%n" is a count, which translations give in the plural form that
+// count needs ("1 entier", "2 entiers"); lupdate reads it as QT_TRANSLATE_N_NOOP.
+#define CORE_COUNTED_TEXT(context, text) text
 
 // The English wording of a problem, a format whose %1 is the file, %2 the line and %3 on the
-// details: "%1:%2: expected an integer, found %3". Of a file that nothing was read from (line
-// 0) it names no line, "%1: cannot open: %3", since editors would take a 0 for a line.
+// details: "%1:%2: expected an integer, found %3". Where the first detail is a count of
+// integers read, the format has "%n" in its place (see CountOf). Of a file that nothing was read
+// from (line 0) it names no line, "%1: cannot open: %3", since editors would take a 0 for a line.
 const char* EnglishFormat(const CellFileProblem& problem);
+
+// The count of integers read, where the problem's wording puts one in "%n".
+std::optional<std::int64_t> CountOf(const CellFileProblem& problem);
 
 // How a problem's token is shown (QuotedToken). The token is kept as read, at most one byte
 // more than is shown, so that a longer one shows as cut.

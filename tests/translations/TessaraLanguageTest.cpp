@@ -1,6 +1,7 @@
 // Tessara in the user's language. Run once each under C, de_DE.UTF-8 and fr_FR.UTF-8; in an
 // empty folder the window opens with what it has and says which files it could not read.
 
+#include "CellFileProblems.h"
 #include "CellFilesDir.h"
 #include "ChannelMapTexts.h"
 #include "RecordingDC.h"
@@ -13,7 +14,9 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,19 +26,40 @@ struct Language {
     std::string adjacencyCaption;
     std::string coChannelCaption;
     QString boxTitle;
-    QString missingAdjacency; // the line of the report, up to the system's reason
-    std::string cell;         // what assistive tools hear of cell 3 on channel 5
+    QString missingAdjacency;          // the line of the report, up to the system's reason
+    std::string cell;                  // what assistive tools hear of cell 3 on channel 5
+    std::array<QString, 3> endedAfter; // a file that ended after 0, 1 and 2 integers of 190
 };
 
 const Language kLanguages[] = {
-    {"en", "Channel Assignment Problem: One channel per cell", "Adjacency matrix",
-     "Co-Channel matrix", "Tessara: cell files",
-     "tessaraAdj.in: cannot open: ", "Cell 3: channel 5"},
-    {"de", "Kanalzuweisung: ein Kanal pro Zelle", "Nachbarschaftsmatrix", "Gleichkanalmatrix",
-     "Tessara: Zelldateien", "tessaraAdj.in: kann nicht geöffnet werden: ", "Zelle 3: Kanal 5"},
-    {"fr", "Affectation des canaux\u00a0: un canal par cellule", "Matrice d'adjacence",
-     "Matrice co-canal", "Tessara\u00a0: fichiers de cellules",
-     "tessaraAdj.in\u00a0: ouverture impossible\u00a0: ", "Cellule 3\u00a0: canal 5"},
+    {"en",
+     "Channel Assignment Problem: One channel per cell",
+     "Adjacency matrix",
+     "Co-Channel matrix",
+     "Tessara: cell files",
+     "tessaraAdj.in: cannot open: ",
+     "Cell 3: channel 5",
+     {"cells: ended after 0 of 190 integers", "cells: ended after 1 of 190 integers",
+      "cells: ended after 2 of 190 integers"}},
+    {"de",
+     "Kanalzuweisung: ein Kanal pro Zelle",
+     "Nachbarschaftsmatrix",
+     "Gleichkanalmatrix",
+     "Tessara: Zelldateien",
+     "tessaraAdj.in: kann nicht geöffnet werden: ",
+     "Zelle 3: Kanal 5",
+     {"cells: endet nach 0 von 190 ganzen Zahlen", "cells: endet nach 1 von 190 ganzen Zahlen",
+      "cells: endet nach 2 von 190 ganzen Zahlen"}},
+    {"fr",
+     "Affectation des canaux\u00a0: un canal par cellule",
+     "Matrice d'adjacence",
+     "Matrice co-canal",
+     "Tessara\u00a0: fichiers de cellules",
+     "tessaraAdj.in\u00a0: ouverture impossible\u00a0: ",
+     "Cellule 3\u00a0: canal 5",
+     {"cells\u00a0: se termine après 0 entier sur 190",
+      "cells\u00a0: se termine après 1 entier sur 190",
+      "cells\u00a0: se termine après 2 entiers sur 190"}},
 };
 
 // The run's language, as ctest names it in TEST_LANGUAGE.
@@ -63,8 +87,6 @@ QMessageBox* ProblemBox() {
     return nullptr;
 }
 
-} // namespace
-
 TEST(TessaraLanguage, TitleCaptionsAndReportOfMissingFiles) {
     InstallCatalog("tessara", {CATALOG_FOLDER});
     const Language& language = Expected();
@@ -90,3 +112,16 @@ TEST(TessaraLanguage, TitleCaptionsAndReportOfMissingFiles) {
               std::string::npos)
         << stderrText;
 }
+
+// Every language words a count in the number it needs: French has "1 entier", "2 entiers".
+TEST(TessaraLanguage, CountsAgreeInNumber) {
+    InstallCatalog("tessara", {CATALOG_FOLDER});
+    const Language& language = Expected();
+    for (int count : {0, 1, 2}) {
+        const CellFileProblem problem{
+            CellFileProblem::Kind::EndedEarly, "cells", 0, {std::to_string(count), "190"}};
+        EXPECT_EQ(CellFileProblemText(problem), language.endedAfter[count]) << count;
+    }
+}
+
+} // namespace

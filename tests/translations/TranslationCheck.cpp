@@ -40,6 +40,7 @@ TranslationFile Read(const QString& path) {
     QXmlStreamReader xml(&input);
     QString context;
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement())
             continue;
@@ -49,21 +50,31 @@ TranslationFile Read(const QString& path) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
             message = {context, xml.readElementText(), {}, false};
+        } else if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value("numerus") == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value("type").toString();
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText();
-            file.messages.push_back(message);
+            if (!numerus) {
+                message.translation = xml.readElementText();
+                file.messages.push_back(message);
+                continue;
+            }
+            // Each plural form is checked as a translation of its own.
+            while (xml.readNextStartElement()) {
+                message.translation = xml.readElementText();
+                file.messages.push_back(message);
+            }
         }
     }
     return file;
 }
 
-// printf conversions in order, then Qt's numbered arguments sorted.
+// printf conversions in order, then Qt's numbered arguments and count ("%n") sorted.
 QStringList Arguments(const QString& text) {
     static const QRegularExpression printf(
         QStringLiteral("%[-+ #0]*\\d*(?:\\.\\d+)?l{0,2}[sdifgxuc%]"));
-    static const QRegularExpression numbered(QStringLiteral("%\\d+"));
+    static const QRegularExpression numbered(QStringLiteral("%(?:\\d+|n)"));
     QStringList found;
     for (const auto& match : printf.globalMatch(text))
         found.append(match.captured());
