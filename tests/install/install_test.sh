@@ -443,8 +443,9 @@ reproducible)
 rebuilds)
     find_packages "$build"
     # What Debian's tools write into the changelog before a binNMU, an NMU and a backport: each
-    # builds, in the first build's tree again (configured, built and tested anew, where make finds
-    # the objects up to date), and the headless autopkgtest takes the binNMU's version.
+    # builds, in the first build's tree again (configured and built anew, where make finds the
+    # objects up to date; the first build ran the tests, which no changelog entry changes), and
+    # the headless autopkgtest takes the binNMU's version.
     tree=$build/mavrix-tessara
     cp "$tree/debian/changelog" "$scratch/changelog"
     trap 'cp "$scratch/changelog" "$tree/debian/changelog"' EXIT
@@ -456,7 +457,7 @@ rebuilds)
         version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
         mkdir -p "$scratch/$version"
         rm -f "$tree/debian/debhelper-build-stamp"
-        (cd "$tree" && CCACHE_DISABLE=1 dpkg-buildpackage -us -uc -b -nc) \
+        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -nc) \
             >"$scratch/$version/build.log" 2>&1 ||
             fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
         mv "$build"/*_"$version"_* "$scratch/$version/"

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QByteArray kHostile = "\x1b]0;owned\x07\x1b[2J\r\nX<i>";
+const QByteArray kHostileLine = "\x1b]0;owned\x07\x1b[2J\r\nX<i>";
 const QByteArray kEscaped = "\\e]0;owned\\x07\\e[2J\\r\\nX<i>";
 
 struct ProgramRun {
@@ -98,30 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorLine{
             "ScreenshotThatCannotBeWritten",
             [](Folder& f, QByteArray&) {
-                return QList<QByteArray>{"--screenshot", f.path + "/" + kHostile + "/w.png"};
+                return QList<QByteArray>{"--screenshot", f.path + "/" + kHostileLine + "/w.png"};
             },
             [](const Folder& f) { return "cannot write " + f.path + "/" + kEscaped + "/w.png"; }},
         ErrorLine{"FileThatCannotBeOpened",
                   [](Folder& f, QByteArray&) {
-                      return QList<QByteArray>{f.path + "/" + kHostile, "--screenshot",
+                      return QList<QByteArray>{f.path + "/" + kHostileLine, "--screenshot",
                                                f.path + "/w.png"};
                   },
                   [](const Folder& f) {
                       return "Cannot open the file \"" + f.path + "/" + kEscaped +
                              "\": No such file or directory.";
                   }},
-        ErrorLine{
-            "PrinterThatIsNotThere",
-            [](Folder& f, QByteArray&) {
-                MakeFile(f.path + "/doc.txt");
-                return QList<QByteArray>{"-pt", f.path + "/doc.txt", kHostile, "driver", "port"};
-            },
-            [](const Folder&) {
-                return "There is no printer named \"" + kEscaped + "\", so nothing was printed.";
-            }},
+        ErrorLine{"PrinterThatIsNotThere",
+                  [](Folder& f, QByteArray&) {
+                      MakeFile(f.path + "/doc.txt");
+                      return QList<QByteArray>{"-pt", f.path + "/doc.txt", kHostileLine, "driver",
+                                               "port"};
+                  },
+                  [](const Folder&) {
+                      return "There is no printer named \"" + kEscaped +
+                             "\", so nothing was printed.";
+                  }},
         ErrorLine{"DisplayThatCannotBeReached",
                   [](Folder&, QByteArray& display) {
-                      display = ":99" + kHostile;
+                      display = ":99" + kHostileLine;
                       return QList<QByteArray>{};
                   },
                   [](const Folder&) { return "cannot connect to the X display :99" + kEscaped; }},
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SettingsThatCannotBeWritten",
             [](Folder& f, QByteArray&) {
                 // A file where the settings' folder should be, under a hostile config home.
-                f.config = f.path + "/" + kHostile;
+                f.config = f.path + "/" + kHostileLine;
                 QDir().mkpath(QFile::decodeName(f.config));
                 MakeFile(f.config + "/Local AppWizard-Generated Applications");
                 MakeFile(f.path + "/doc.txt");

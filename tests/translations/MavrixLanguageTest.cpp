@@ -103,8 +103,6 @@ QChar Mnemonic(const QString& text) {
     return mark >= 0 && mark + 1 < text.size() ? text[mark + 1].toLower() : QChar();
 }
 
-} // namespace
-
 TEST_F(MavrixLanguageTest, MenusSpeakTheLanguageWithQtsNamesOfTheShortcuts) {
     const Language& language = Expected();
     ASSERT_TRUE(Start());
@@ -179,3 +177,5 @@ TEST_F(MavrixLanguageTest, ErrorLineTakesTheNameByteForByte) {
     EXPECT_EQ(AfxTranslateArguments("CWinApp", "cannot write the settings to %1", {path}),
               expected);
 }
+
+} // namespace
