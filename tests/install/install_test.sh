@@ -444,20 +444,24 @@ rebuilds)
     find_packages "$build"
     # What Debian's tools write into the changelog before a binNMU, an NMU and a backport: each
     # builds, in the first build's tree again (configured and built anew, where make finds the
-    # objects up to date; the first build ran the tests, which no changelog entry changes), and
+    # objects up to date; the first build ran the tests and packed the debug symbols, which no
+    # changelog entry changes), and
     # the headless autopkgtest takes the binNMU's version.
     tree=$build/mavrix-tessara
-    cp "$tree/debian/changelog" "$scratch/changelog"
-    trap 'cp "$scratch/changelog" "$tree/debian/changelog"' EXIT
+    # The changelog and the list of built files go back as they were after each build.
+    restore() { cp "$scratch/changelog" "$scratch/files" "$tree/debian/"; }
+    cp "$tree/debian/changelog" "$tree/debian/files" "$scratch/"
+    trap restore EXIT
     export DEBEMAIL=rebuilds@users.noreply.c-seed-8128b35c.example DEBFULLNAME="Rebuild test"
     for option in --bin-nmu --nmu --bpo; do
-        cp "$scratch/changelog" "$tree/debian/changelog"
+        restore
         (cd "$tree" && dch "$option" "Rebuilt as Debian's tools make one.") >"$scratch/dch.log" 2>&1 ||
             fail "dch $option: $(cat "$scratch/dch.log")"
         version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
         mkdir -p "$scratch/$version"
         rm -f "$tree/debian/debhelper-build-stamp"
-        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -nc) \
+        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym" \
+            dpkg-buildpackage -us -uc -b -nc) \
             >"$scratch/$version/build.log" 2>&1 ||
             fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
         mv "$build"/*_"$version"_* "$scratch/$version/"
@@ -471,7 +475,7 @@ rebuilds)
         skip "the builds passed; autopkgtest is missing: install the Debian package autopkgtest"
     ! dpkg-query -W -f '${Status}' mavrix-tessara 2>/dev/null | grep -q ' installed$' ||
         skip "the builds passed; mavrix-tessara is installed already"
-    trap 'cp "$scratch/changelog" "$tree/debian/changelog"; purge_packages' EXIT
+    trap 'restore; purge_packages' EXIT
     mkdir -p "$scratch/source"
     cp -r "$SOURCE_DIR/debian" "$scratch/source/"
     autopkgtest --output-dir "$scratch/autopkgtest" --test-name headless "$binary_nmu" \
