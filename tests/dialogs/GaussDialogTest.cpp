@@ -126,14 +126,19 @@ void PrintTo(const BoxText& box, std::ostream* out) {
 
 class GaussBoxTexts : public testing::TestWithParam<BoxText> {};
 
-// b1 is read from the box's text; with A the identity, x1 shows the value read.
-TEST_P(GaussBoxTexts, ReadLikeAtofAndKeptAsTyped) {
-    CGaussDlg dialog;
+// With A the identity, computes the system whose b1 is text: x1 shows the value read.
+void ComputeWithB1(CGaussDlg& dialog, const char* text) {
     ShowModeless(dialog);
     for (int id : {1001, 1005, 1009})
         TypeInto(dialog, id, "1");
-    TypeInto(dialog, 1010, QString::fromUtf8(GetParam().text));
+    TypeInto(dialog, 1010, QString::fromUtf8(text));
     Click(dialog, IDC_COMPUTE);
+}
+
+// b1 is read from the box's text.
+TEST_P(GaussBoxTexts, ReadLikeAtofAndKeptAsTyped) {
+    CGaussDlg dialog;
+    ComputeWithB1(dialog, GetParam().text);
 
     EXPECT_EQ(dialog.m_b[1], GetParam().value);
     EXPECT_EQ(LabelText(dialog, 1013), QString::fromUtf8(GetParam().x1));
@@ -173,11 +178,7 @@ private:
 // Where the locale writes a decimal comma, its users type one; the results keep their form.
 TEST_P(GaussBoxTextsInLocales, ReadTheDecimalSignOfTheLocale) {
     CGaussDlg dialog;
-    ShowModeless(dialog);
-    for (int id : {1001, 1005, 1009})
-        TypeInto(dialog, id, "1");
-    TypeInto(dialog, 1010, QString::fromUtf8(GetParam().text));
-    Click(dialog, IDC_COMPUTE);
+    ComputeWithB1(dialog, GetParam().text);
     EXPECT_EQ(LabelText(dialog, 1013), QString::fromUtf8(GetParam().x1));
     EXPECT_EQ(Box(dialog, 1010)->text(), QString::fromUtf8(GetParam().text));
 }
