@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Vector x Solution</source>
-        <translation>Vektor x Lösung</translation>
+        <translation>Lösungsvektor x</translation>
     </message>
     <message>
         <source>About Mavrix</source>

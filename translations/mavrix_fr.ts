@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Vector x Solution</source>
-        <translation>Vecteur x solution</translation>
+        <translation>Vecteur solution x</translation>
     </message>
     <message>
         <source>About Mavrix</source>

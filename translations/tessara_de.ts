@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Adjacency matrix</source>
-        <translation>Nachbarschaftsmatrix</translation>
+        <translation>Adjazenzmatrix</translation>
     </message>
     <message>
         <source>Co-Channel matrix</source>
@@ -121,7 +121,7 @@
 cells) and tessaraHome.in (where each channel is written) from the current
 directory.
 </source>
-        <translation>Liest die Zelldateien tessaraAdj.in (Nachbarschaft), tessaraCoc.in
+        <translation>Liest die Zelldateien tessaraAdj.in (Adjazenz), tessaraCoc.in
 (Gleichkanalzellen) und tessaraHome.in (wo jeder Kanal steht) aus dem aktuellen
 Verzeichnis.
 </translation>

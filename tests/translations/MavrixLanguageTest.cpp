@@ -50,7 +50,7 @@ const Language kLanguages[] = {
      "Neu",
      "Bereit",
      "Mavrix: Gaußsches Eliminationsverfahren",
-     {"OK", "Abbrechen", "Berechnen", "Matrix A", "Vektor b", "Vektor x Lösung"},
+     {"OK", "Abbrechen", "Berechnen", "Matrix A", "Vektor b", "Lösungsvektor x"},
      "Die Datei „%1“ kann nicht geöffnet werden:\n",
      "die Einstellungen können nicht nach @ geschrieben werden"},
     {"fr",
@@ -60,7 +60,7 @@ const Language kLanguages[] = {
      "Nouveau",
      "Prêt",
      "Mavrix\u00a0: méthode d'élimination de Gauss",
-     {"OK", "Annuler", "Calculer", "Matrice A", "Vecteur b", "Vecteur x solution"},
+     {"OK", "Annuler", "Calculer", "Matrice A", "Vecteur b", "Vecteur solution x"},
      "Impossible d'ouvrir le fichier «\u00a0%1\u00a0»\u00a0:\n",
      "impossible d'écrire les réglages dans @"},
 };

@@ -43,7 +43,7 @@ const Language kLanguages[] = {
       "cells: ended after 2 of 190 integers"}},
     {"de",
      "Kanalzuweisung: ein Kanal pro Zelle",
-     "Nachbarschaftsmatrix",
+     "Adjazenzmatrix",
      "Gleichkanalmatrix",
      "Tessara: Zelldateien",
      "tessaraAdj.in: kann nicht geöffnet werden: ",
