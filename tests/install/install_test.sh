@@ -442,6 +442,10 @@ reproducible)
     ;;
 rebuilds)
     find_packages "$build"
+    # Like the second build, on one of CI's releases only.
+    [ -z "${SECOND_BUILD_ON:-}" ] ||
+        skip "the packages are built again after Debian's changelog entries on $SECOND_BUILD_ON" \
+            "in this run"
     # What Debian's tools write into the changelog before a binNMU, an NMU and a backport: each
     # builds, in the first build's tree again (configured and built anew, where make finds the
     # objects up to date; the first build ran the tests and packed the debug symbols, which no
