@@ -67,10 +67,9 @@ std::vector<std::string> FormatArguments(const CellFileProblem& problem, const T
 }
 
 std::optional<std::int64_t> CountOf(const CellFileProblem& problem) {
-    using enum CellFileProblem::Kind;
-    const bool counted =
-        problem.kind == ShortInTime || problem.kind == ShortInBytes || problem.kind == EndedEarly;
-    if (!counted || problem.details.empty())
+    // The wording says whether its first detail is a count.
+    if (std::string_view(EnglishFormat(problem)).find("%n") == std::string_view::npos ||
+        problem.details.empty())
         return std::nullopt;
     return std::stoll(problem.details.front());
 }
