@@ -16,22 +16,29 @@
 
 namespace {
 
-// On a terminal line the token's bytes go as read: the line's writer escapes the whole line once.
+// The token quoted as the user's language quotes: on a terminal line its bytes go as read, since
+// the line's writer escapes the whole line once; in a window, they are made visible.
 std::string TerminalToken(std::string_view token) {
-    return QuotedToken(token);
+    return AfxTranslateArguments("CellFiles", QuoteFormat(token), {TokenExcerpt(token)});
 }
 
 std::string WindowToken(std::string_view token) {
-    return QuotedToken(token, AfxVisibleText);
+    return AfxTranslateArguments("CellFiles", QuoteFormat(token),
+                                 {AfxVisibleText(TokenExcerpt(token))});
 }
 
-// The problem in the user's language, its token shown by shown.
-std::string Worded(const CellFileProblem& problem, const TokenShown& shown) {
+std::string TranslatedLimit(const ReadLimit& limit) {
+    return AfxTranslateArguments("CellFiles", LimitFormat(limit.unit), limit.count, {});
+}
+
+// The problem in the user's language, its token shown by token.
+std::string Worded(const CellFileProblem& problem, std::string (*token)(std::string_view)) {
+    const ProblemWording wording{token, TranslatedLimit};
     if (const std::optional<std::int64_t> count = CountOf(problem))
         return AfxTranslateArguments("CellFiles", EnglishFormat(problem), *count,
-                                     FormatArguments(problem, shown));
+                                     FormatArguments(problem, wording));
     return AfxTranslateArguments("CellFiles", EnglishFormat(problem),
-                                 FormatArguments(problem, shown));
+                                 FormatArguments(problem, wording));
 }
 
 QString BoxText(const std::vector<CellFileProblem>& problems) {

@@ -42,17 +42,6 @@
             <numerusform>%1:%2: nur %n von %4 ganzen Zahlen nach %5</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1:%2: no integer in the first %3</source>
-        <translation>%1:%2: keine ganze Zahl in den ersten %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1:%2: only %n of %4 integers in the first %5</source>
-        <translation>
-            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in den ersten %5</numerusform>
-            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in den ersten %5</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%1:%2: ended after %n of %4 integers</source>
         <translation>
@@ -78,6 +67,60 @@
             <numerusform>%1: endet nach %n von %4 ganzen Zahlen</numerusform>
             <numerusform>%1: endet nach %n von %4 ganzen Zahlen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer in %3</source>
+        <translation>%1:%2: keine ganze Zahl in %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers in %5</source>
+        <translation>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in %5</numerusform>
+            <numerusform>%1:%2: nur %n von %4 ganzen Zahlen in %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n bytes</source>
+        <translation>
+            <numerusform>dem ersten %n Byte</numerusform>
+            <numerusform>den ersten %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n KiB</source>
+        <translation>
+            <numerusform>dem ersten %n KiB</numerusform>
+            <numerusform>den ersten %n KiB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n MiB</source>
+        <translation>
+            <numerusform>dem ersten %n MiB</numerusform>
+            <numerusform>den ersten %n MiB</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ms</source>
+        <translation>
+            <numerusform>%n ms</numerusform>
+            <numerusform>%n ms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;...</source>
+        <translation>„%1“…</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -42,17 +42,6 @@
             <numerusform>%1:%2&#xa0;: seulement %n entiers sur %4 après %5</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1:%2: no integer in the first %3</source>
-        <translation>%1:%2&#xa0;: aucun entier dans les premiers %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1:%2: only %n of %4 integers in the first %5</source>
-        <translation>
-            <numerusform>%1:%2&#xa0;: seulement %n entier sur %4 dans les premiers %5</numerusform>
-            <numerusform>%1:%2&#xa0;: seulement %n entiers sur %4 dans les premiers %5</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%1:%2: ended after %n of %4 integers</source>
         <translation>
@@ -78,6 +67,60 @@
             <numerusform>%1&#xa0;: se termine après %n entier sur %4</numerusform>
             <numerusform>%1&#xa0;: se termine après %n entiers sur %4</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1:%2: no integer in %3</source>
+        <translation>%1:%2&#xa0;: aucun entier dans %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2: only %n of %4 integers in %5</source>
+        <translation>
+            <numerusform>%1:%2&#xa0;: seulement %n entier sur %4 dans %5</numerusform>
+            <numerusform>%1:%2&#xa0;: seulement %n entiers sur %4 dans %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n bytes</source>
+        <translation>
+            <numerusform>le %n premier octet</numerusform>
+            <numerusform>les %n premiers octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n KiB</source>
+        <translation>
+            <numerusform>le %n premier Kio</numerusform>
+            <numerusform>les %n premiers Kio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n MiB</source>
+        <translation>
+            <numerusform>le %n premier Mio</numerusform>
+            <numerusform>les %n premiers Mio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n&#xa0;s</numerusform>
+            <numerusform>%n&#xa0;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ms</source>
+        <translation>
+            <numerusform>%n&#xa0;ms</numerusform>
+            <numerusform>%n&#xa0;ms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;...</source>
+        <translation>«&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,9 @@ const char* WithLine(CellFileProblem::Kind kind) {
     case ShortInTime:
         return CORE_COUNTED_TEXT("CellFiles", "%1:%2: only %n of %4 integers after %5");
     case NoIntegerInBytes:
-        return CORE_TEXT("CellFiles", "%1:%2: no integer in the first %3");
+        return CORE_TEXT("CellFiles", "%1:%2: no integer in %3");
     case ShortInBytes:
-        return CORE_COUNTED_TEXT("CellFiles", "%1:%2: only %n of %4 integers in the first %5");
+        return CORE_COUNTED_TEXT("CellFiles", "%1:%2: only %n of %4 integers in %5");
     case EndedEarly:
         return CORE_COUNTED_TEXT("CellFiles", "%1:%2: ended after %n of %4 integers");
     case NotAnInteger:
@@ -57,12 +57,15 @@ const char* EnglishFormat(const CellFileProblem& problem) {
     return withoutLine ? withoutLine : WithLine(problem.kind);
 }
 
-std::vector<std::string> FormatArguments(const CellFileProblem& problem, const TokenShown& shown) {
+std::vector<std::string> FormatArguments(const CellFileProblem& problem,
+                                         const ProblemWording& wording) {
     using enum CellFileProblem::Kind;
     std::vector<std::string> arguments = {problem.file, std::to_string(problem.line)};
     const bool token = problem.kind == NotAnInteger || problem.kind == OutOfRange;
     for (const std::string& detail : problem.details)
-        arguments.push_back(token ? shown(detail) : detail);
+        arguments.push_back(token ? wording.token(detail) : detail);
+    if (problem.limit.unit != ReadLimit::Unit::None)
+        arguments.push_back(wording.limit(problem.limit));
     return arguments;
 }
 
@@ -78,7 +81,5 @@ std::string Describe(const CellFileProblem& problem) {
     std::string format = EnglishFormat(problem);
     if (const std::optional<std::int64_t> count = CountOf(problem))
         format.replace(format.find("%n"), 2, std::to_string(*count));
-    return WithArguments(format, FormatArguments(problem, [](std::string_view token) {
-                             return QuotedToken(token);
-                         }));
+    return WithArguments(format, FormatArguments(problem, {QuotedToken, EnglishLimit}));
 }

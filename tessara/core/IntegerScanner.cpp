@@ -25,19 +25,6 @@ bool IsIntegerSyntax(std::string_view token) {
     return true;
 }
 
-std::string DurationText(std::chrono::milliseconds duration) {
-    const auto ms = duration.count();
-    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
-}
-
-std::string SizeText(std::uint64_t bytes) {
-    if (bytes != 0 && bytes % (1u << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    if (bytes != 0 && bytes % (1u << 10) == 0)
-        return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 } // namespace
 
 IntegerScanner::IntegerScanner(std::string fileName, CellStream stream, std::int64_t linesBefore)
@@ -78,8 +65,9 @@ std::optional<CellFileProblem> IntegerScanner::Problem(int expected) const {
 
 CellFileProblem IntegerScanner::StreamProblem(int expected) const {
     using enum CellFileProblem::Kind;
-    const auto problem = [&](CellFileProblem::Kind kind, std::vector<std::string> details) {
-        return CellFileProblem{kind, fileName_, line_, std::move(details)};
+    const auto problem = [&](CellFileProblem::Kind kind, std::vector<std::string> details,
+                             ReadLimit limit = {}) {
+        return CellFileProblem{kind, fileName_, line_, std::move(details), limit};
     };
     const std::string count = std::to_string(count_);
     const std::string of = std::to_string(expected);
@@ -89,16 +77,16 @@ CellFileProblem IntegerScanner::StreamProblem(int expected) const {
     case CellStream::End::kCannotRead:
         return problem(CannotRead, {std::generic_category().message(stream_.Error())});
     case CellStream::End::kTimedOut: {
-        const std::string limit = DurationText(stream_.TimeLimit());
+        const ReadLimit limit = DurationLimit(stream_.TimeLimit());
         if (stream_.BytesRead() == 0)
-            return problem(NoData, {limit});
-        return count_ == 0 ? problem(NoIntegerInTime, {limit})
-                           : problem(ShortInTime, {count, of, limit});
+            return problem(NoData, {}, limit);
+        return count_ == 0 ? problem(NoIntegerInTime, {}, limit)
+                           : problem(ShortInTime, {count, of}, limit);
     }
     case CellStream::End::kByteLimit: {
-        const std::string limit = SizeText(stream_.ByteLimit());
-        return count_ == 0 ? problem(NoIntegerInBytes, {limit})
-                           : problem(ShortInBytes, {count, of, limit});
+        const ReadLimit limit = SizeLimit(stream_.ByteLimit());
+        return count_ == 0 ? problem(NoIntegerInBytes, {}, limit)
+                           : problem(ShortInBytes, {count, of}, limit);
     }
     case CellStream::End::kNotYet:
     case CellStream::End::kEndOfFile:
