@@ -3,10 +3,11 @@
 # list, and leaves no lock beside the settings: SIGTERM, SIGHUP, SIGINT, the display server going
 # away and the window closed, each with the exit status a shell expects. Then two instances
 # sharing the list end in both orders, and together in one kill; the one that ends last lists
-# its file first, then the other's, then the older one. On a private X server (xvfb) or a
-# private headless sway (sway); skipped (77), saying why, where that cannot start.
+# its file first, then the other's, then the older one. On a private X server (xvfb), a private
+# headless sway (sway) or KDE's compositor on a virtual output (kwin); skipped (77), saying why,
+# where that cannot start.
 #
-#     endings.sh xvfb|sway MAVRIX
+#     endings.sh xvfb|sway|kwin MAVRIX
 set -euo pipefail
 here=$(dirname "$0")
 kind=$1
@@ -31,8 +32,12 @@ sway)
     source "$here/../support/sway.sh"
     command -v swaymsg >/dev/null || skip "swaymsg is not installed"
     ;;
+kwin)
+    source "$here/../support/kwin.sh"
+    command -v dbus-send >/dev/null || skip "dbus-send is not installed"
+    ;;
 *)
-    echo "usage: endings.sh xvfb|sway MAVRIX" >&2
+    echo "usage: endings.sh xvfb|sway|kwin MAVRIX" >&2
     exit 2
     ;;
 esac
@@ -72,18 +77,27 @@ seed_settings() {
 # The display server of the row, started with its folders under ROW; display_pid is its
 # process.
 start_display() {
-    if [ "$kind" = xvfb ]; then
+    case $kind in
+    xvfb)
         start_xvfb "$1"
         display_pid=$xvfb_pid
-    else
+        ;;
+    sway)
         start_sway "$1"
         display_pid=$sway_pid
-    fi
+        ;;
+    kwin)
+        start_kwin "$1"
+        display_pid=$kwin_pid
+        ;;
+    esac
 }
 
 stop_display() {
     kill "$display_pid" 2>/dev/null || true
     wait "$display_pid" 2>/dev/null || true
+    # kwin is not this shell's child: its session bus is.
+    timeout 10 tail --pid="$display_pid" -f /dev/null 2>/dev/null || true
     display_pid=
 }
 
@@ -94,9 +108,10 @@ window_shows() {
         return
     fi
     local attempt
-    for attempt in $(seq 200); do
-        swaymsg -t get_tree 2>/dev/null | grep -qF "\"name\": \"$1\"" && return 0
-        sleep 0.1
+    for attempt in $(seq 100); do
+        "$here/../support/compositor-windows" list 2>/dev/null | cut -f 2- | grep -qxF "$1" &&
+            return 0
+        sleep 0.2
     done
     return 1
 }
@@ -104,8 +119,8 @@ window_shows() {
 # The window so titled closed as the desktop closes it: a window manager's WM_DELETE_WINDOW
 # under X, the compositor's close under Wayland.
 close_window() {
-    if [ "$kind" = sway ]; then
-        swaymsg "[title=\"^$1\$\"] kill" >/dev/null
+    if [ "$kind" != xvfb ]; then
+        "$here/../support/compositor-windows" close "$1"
         return
     fi
     "$python" - "$DISPLAY" "$(wait_for_window "^$1\$")" <<'PY'

@@ -1,7 +1,8 @@
 # Sourced by tests that need a real Wayland compositor. start_sway WORK starts a private headless
-# sway and points WAYLAND_DISPLAY (by absolute path), SWAYSOCK and Qt's settings at it and at
-# folders under WORK. sway refuses to run as root: as root it runs as nobody. When it cannot
-# start, the test is skipped with the reason (exit status 77). The caller kills $sway_pid.
+# sway and points WAYLAND_DISPLAY (by absolute path), SWAYSOCK, compositor-windows and Qt's
+# settings at it and at folders under WORK. sway refuses to run as root: as root it runs as
+# nobody. When it cannot start, the test is skipped with the reason (exit status 77). The caller
+# kills $sway_pid.
 
 start_sway() {
     local work=$1
@@ -33,7 +34,7 @@ start_sway() {
     fi
     SWAYSOCK=$(find "$home/runtime" -maxdepth 1 -name 'sway-ipc.*' -type s | head -n 1)
     mkdir -p -m 700 "$work/runtime"
-    export WAYLAND_DISPLAY="$socket" SWAYSOCK QT_QPA_PLATFORM=wayland
+    export WAYLAND_DISPLAY="$socket" SWAYSOCK QT_QPA_PLATFORM=wayland COMPOSITOR=sway
     export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
     unset DISPLAY QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Both programs as a user starts them in a Wayland session (run by on_sway.sh, which points
-WAYLAND_DISPLAY and SWAYSOCK at a private headless sway): with no X display at all and with a
-dead one after Wayland in QT_QPA_PLATFORM, each opens its window on the compositor, whose app_id
-names the program's desktop file, and ends with status 0 when the compositor closes it.
+"""Both programs as a user starts them in a Wayland session (run by on_compositor.sh, which points
+WAYLAND_DISPLAY at a private sway or kwin): with no X display at all and with a dead one after
+Wayland in QT_QPA_PLATFORM, each opens its window on the compositor, whose app_id names the
+program's desktop file, and ends with status 0 when the compositor closes it.
 
 usage: programs_on_wayland_test.py MAVRIX TESSARA EXAMPLES_DIR
 """
-import json
 import os
 import subprocess
 import sys
@@ -25,23 +24,23 @@ SESSIONS = [  # (name, variables set, variables removed)
 ]
 
 
-def windows(node=None):
-    if node is None:
-        node = json.loads(subprocess.run(["swaymsg", "-r", "-t", "get_tree"], check=True,
-                                         capture_output=True, text=True,
-                                         timeout=TIMEOUT).stdout)
-    if "app_id" in node:
-        yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from windows(child)
+COMPOSITOR_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                  "compositor-windows")
+
+
+def windows():
+    """The compositor's windows, as (app_id, title)."""
+    listed = subprocess.run([COMPOSITOR_WINDOWS, "list"], check=True, capture_output=True,
+                            text=True, timeout=TIMEOUT).stdout
+    return [tuple(line.split("\t", 1)) for line in listed.splitlines()]
 
 
 def wait_for_window(title, process):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
-        for window in windows():
-            if window.get("name") == title:
-                return window
+        for app_id, window_title in windows():
+            if window_title == title:
+                return app_id
         if process.poll() is not None:
             sys.exit(f"{title}: the program ended with status {process.returncode}: "
                      f"{process.stderr.read()}")
@@ -57,11 +56,11 @@ def run(program, examples, title, app_id, session):
     process = subprocess.Popen([program], cwd=examples, env=env, stderr=subprocess.PIPE,
                                text=True)
     try:
-        window = wait_for_window(title, process)
-        if window.get("app_id") != app_id:
-            sys.exit(f"{name}: {title} has the app_id {window.get('app_id')}, not {app_id}")
-        subprocess.run(["swaymsg", f"[app_id=\"{app_id}\"] kill"], check=True,
-                       capture_output=True, timeout=TIMEOUT)
+        shown_app_id = wait_for_window(title, process)
+        if shown_app_id != app_id:
+            sys.exit(f"{name}: {title} has the app_id {shown_app_id}, not {app_id}")
+        subprocess.run([COMPOSITOR_WINDOWS, "close", title], check=True, capture_output=True,
+                       timeout=TIMEOUT)
         status = process.wait(timeout=TIMEOUT)
         if status != 0:
             sys.exit(f"{name}: {title} ended with status {status}: {process.stderr.read()}")

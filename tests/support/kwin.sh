@@ -1,0 +1,61 @@
+# Sourced by tests that need KDE's compositor. start_kwin WORK starts a private kwin_wayland on a
+# virtual output, with its own session bus, and points WAYLAND_DISPLAY (by absolute path), Qt and
+# compositor-windows at it and at folders under WORK. As root it runs as nobody, as sway does.
+# When it cannot start, the test is skipped with the reason (exit status 77). The caller kills
+# $kwin_pid.
+
+start_kwin() {
+    local work=$1
+    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+    local home="$work/kwin"
+    mkdir -p "$home/runtime"
+    chmod 755 "$work"
+    chmod 700 "$home/runtime"
+    # Debian gives kwin_wayland a file capability, which a container may refuse to grant at
+    # exec; a copy runs without it, as kwin does where the capability is not to be had.
+    cp "$(command -v kwin_wayland)" "$home/kwin_wayland"
+    local options=(--virtual --socket wayland-kwin --width 1280 --height 1024)
+    local option help
+    help=$("$home/kwin_wayland" --help 2>/dev/null || true)
+    for option in --no-lockscreen --no-global-shortcuts --no-kactivities; do
+        grep -q -- "$option" <<<"$help" && options+=("$option")
+    done
+    # What the session bus's address is, and which process kwin is, for the test's helpers.
+    cat >"$home/run" <<SCRIPT
+#!/bin/sh
+echo "\$DBUS_SESSION_BUS_ADDRESS" >"$home/bus"
+echo \$\$ >"$home/pid"
+exec "$home/kwin_wayland" ${options[*]}
+SCRIPT
+    chmod 755 "$home/run"
+    local as_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chown -R 65534:65534 "$home"
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        export KWIN_AS_USER=65534
+    fi
+    "${as_user[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" PATH=/usr/bin:/bin \
+        QT_QPA_PLATFORM=offscreen dbus-run-session -- "$home/run" >"$work/kwin.log" 2>&1 &
+    local session=$! attempt
+    for attempt in $(seq 150); do
+        [ -S "$home/runtime/wayland-kwin" ] && [ -s "$home/pid" ] && [ -s "$home/bus" ] && break
+        kill -0 "$session" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! [ -S "$home/runtime/wayland-kwin" ]; then
+        skip "kwin_wayland did not start: $(tail -n 3 "$work/kwin.log" | tr '\n' ' ')"
+    fi
+    kwin_pid=$(cat "$home/pid")
+    mkdir -p -m 700 "$work/runtime"
+    export WAYLAND_DISPLAY="$home/runtime/wayland-kwin" QT_QPA_PLATFORM=wayland
+    export COMPOSITOR=kwin KWIN_BUS=$(cat "$home/bus") KWIN_LOG="$work/kwin.log"
+    export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    unset DISPLAY QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE SWAYSOCK
+}
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
