@@ -164,6 +164,10 @@
         <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
         <translation>Der Druckserver „%1“ hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
+    <message>
+        <source>There is no default printer, so nothing was printed.</source>
+        <translation>Es gibt keinen Standarddrucker; es wurde nichts gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>

@@ -164,6 +164,10 @@
         <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
         <translation>Le serveur d&apos;impression «&#xa0;%1&#xa0;» n&apos;a pas répondu dans les %2 secondes.</translation>
     </message>
+    <message>
+        <source>There is no default printer, so nothing was printed.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>

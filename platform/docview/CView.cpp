@@ -105,6 +105,23 @@ void CView::OnPrint(CDC* dc, CPrintInfo*) {
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+namespace {
+
+// Printing with no dialog has no printer: LPDEST or PRINTER named a queue that is not there,
+// the server has no default, or there is no server.
+void ReportNoPrinter(const AppPrinter& printer) {
+    if (printer.MissingDefault().isEmpty()) {
+        AfxMessageBox(printer.NoDefault() ? AFX_IDP_NO_DEFAULT_PRINTER : AFX_IDP_NO_PRINTER,
+                      MB_ICONEXCLAMATION);
+        return;
+    }
+    AfxMessageBox(AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_NO_SUCH_PRINTER)),
+                             {printer.MissingDefault().toStdString()}),
+                  MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CWinApp* app = AfxGetApp();
     if (!app || !app->ReachPrintServer())
@@ -114,7 +131,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
         return TRUE;
     if (info->m_bDirect) {
         if (!printer.IsReady())
-            AfxMessageBox(AFX_IDP_NO_PRINTER, MB_ICONEXCLAMATION);
+            ReportNoPrinter(printer);
         return printer.IsReady();
     }
     // Each Print starts with the whole document, whatever range the last one chose.

@@ -66,15 +66,22 @@ bool AppPrinter::ReachServer() {
     const bool first = !m_printer;
     // Asked every time: a server that stopped still takes connections, and only a question
     // shows it no longer answers.
-    const QString queue = server.DefaultQueue();
+    const PrintServer::DefaultQueue queue = server.FindDefaultQueue();
     const PrintServer::Queue defaults =
-        !first || queue.isEmpty() ? PrintServer::Queue{} : server.FindQueue(queue);
+        !first || queue.name.isEmpty() ? PrintServer::Queue{} : server.FindQueue(queue.name);
     m_serverSilent = server.GetState() == PrintServer::State::Silent;
     if (m_serverSilent)
         return false;
     Printer();
-    if (first && defaults.exists)
-        UseQueue(queue, defaults.orientation);
+    if (!first)
+        return true;
+    m_missingDefault = queue.namedByVariable;
+    m_noDefault = server.GetState() == PrintServer::State::Answering && queue.name.isEmpty() &&
+                  queue.namedByVariable.isEmpty();
+    if (defaults.exists)
+        UseQueue(queue.name, defaults.orientation);
+    else
+        UseNoQueue();
     return true;
 }
 
@@ -110,6 +117,8 @@ AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArr
     if (m_serverSilent)
         return Choice::ServerSilent;
     Printer();
+    m_missingDefault.clear();
+    m_noDefault = false;
     if (queue.exists) {
         UseQueue(printerName, queue.orientation);
         return Choice::Queue;
@@ -121,6 +130,13 @@ AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArr
         return Choice::PdfFile;
     }
     return Choice::NoSuchPrinter;
+}
+
+// Qt would fall back on some queue of its own choosing; with no default, nothing prints until a
+// queue is chosen.
+void AppPrinter::UseNoQueue() {
+    m_printer->setOutputFileName(QString());
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
 }
 
 void AppPrinter::UseQueue(const QString& name, int orientation) {

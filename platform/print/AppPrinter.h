@@ -2,8 +2,9 @@
 // Internal: the application's printer, which printing and print preview use and which Print
 // Setup and the Print dialog change, so a choice made once serves later printing. It starts on
 // the print server's default queue, on that queue's own paper and orientation, as the Print
-// dialog shows them. Its pages have the screen's resolution: a view draws one logical unit per
-// device pixel, so the page then looks as the window does, text at its on-screen size.
+// dialog shows them; with no default it names no queue, and prints nowhere until one is chosen. Its
+// pages have the screen's resolution: a view draws one logical unit per device pixel, so the page
+// then looks as the window does, text at its on-screen size.
 //
 // The print server is asked before anything else: a server that does not answer costs at most
 // PrintServer::WaitSeconds(), never the minutes Qt's printer calls would wait. A job's pages are
@@ -32,8 +33,13 @@ public:
     static QString ServerName();    // as libcups reaches it: a host or a socket's path
     static int ServerWaitSeconds(); // the longest the server is waited for
 
-    QPrinter& Printer();         // at the screen's resolution, whatever a dialog changed
-    bool IsReady() const;        // names a printer, or a PDF file to write
+    QPrinter& Printer();  // at the screen's resolution, whatever a dialog changed
+    bool IsReady() const; // names a printer, or a PDF file to write
+    // Why the printer names no queue when the server answered: LPDEST or PRINTER named one that
+    // it does not have (MissingDefault, empty otherwise), or it has no default (NoDefault).
+    // Neither holds once a queue was chosen, nor when there is no server at all.
+    const QString& MissingDefault() const { return m_missingDefault; }
+    bool NoDefault() const { return m_noDefault; }
     QString Destination() const; // the printer's name, or the PDF file's
 
     // The printer that a command line names. A queue of the print server by that name always
@@ -56,6 +62,7 @@ public:
 
 private:
     void UseQueue(const QString& name, int orientation);
+    void UseNoQueue();
     QByteArray PdfPath() const;
 
     std::unique_ptr<QPrinter> m_printer;
@@ -63,5 +70,7 @@ private:
     std::unique_ptr<PdfJob> m_job;
     QString m_title;
     QString m_failure;
+    QString m_missingDefault;
+    bool m_noDefault = false;
     bool m_serverSilent = false;
 };

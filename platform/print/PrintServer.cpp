@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -131,16 +132,26 @@ int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
     return job;
 }
 
-QString PrintServer::DefaultQueue() {
+PrintServer::DefaultQueue PrintServer::FindDefaultQueue() {
+    DefaultQueue queue;
     if (m_state != State::Answering)
-        return {};
+        return queue;
     const BusyCursor busy;
-    cups_dest_t* dest = m_cups->getNamedDest(m_http, nullptr, nullptr);
-    if (!dest)
-        return {};
-    const QString name = QString::fromUtf8(dest->name);
-    m_cups->freeDests(1, dest);
-    return name;
+    if (cups_dest_t* dest = m_cups->getNamedDest(m_http, nullptr, nullptr)) {
+        queue.name = QString::fromUtf8(dest->name);
+        m_cups->freeDests(1, dest);
+        return queue;
+    }
+    // libcups tries the variables in this order, and takes PRINTER=lp for no choice at all.
+    const char* named = std::getenv("LPDEST");
+    if (!named || !*named) {
+        named = std::getenv("PRINTER");
+        if (named && std::string_view(named) == "lp")
+            named = nullptr;
+    }
+    if (named && *named)
+        queue.namedByVariable = QString::fromLocal8Bit(named);
+    return queue;
 }
 
 PrintServer::Queue PrintServer::FindQueue(const QString& name) {

@@ -34,7 +34,13 @@ public:
     static QString Name();
 
     State GetState() const { return m_state; }
-    QString DefaultQueue(); // the user's default queue; empty when there is none
+    // The user's default queue as lp finds it: the one LPDEST or PRINTER names, else the
+    // lpoptions' or the server's default.
+    struct DefaultQueue {
+        QString name;            // empty when there is none
+        QString namedByVariable; // what LPDEST or PRINTER named, when no queue has that name
+    };
+    DefaultQueue FindDefaultQueue();
 
     struct Queue {
         bool exists = false;

@@ -27,6 +27,8 @@ const StringResource layerStrings[] = {
      RC_TEXT("String", "Not all of the system registry entries (or INI file) were removed.")},
     {AFX_IDP_NO_PRINTER,
      RC_TEXT("String", "There is no printer to print on, so nothing was printed.")},
+    {AFX_IDP_NO_DEFAULT_PRINTER,
+     RC_TEXT("String", "There is no default printer, so nothing was printed.")},
     {AFX_IDP_NO_SUCH_PRINTER,
      RC_TEXT("String", "There is no printer named \"%1\", so nothing was printed.")},
     {AFX_IDP_FAILED_TO_PRINT, RC_TEXT("String", "Printing on \"%1\" failed.")},

@@ -47,8 +47,9 @@ struct Submission {
     QString document;
     QStringList printTo; // after the document for /pt; empty for /p
     int exitCode;
-    QString message;  // the one line after "mavrix: ", %1 standing for the server; or none
-    QString jobTitle; // of the one job the main server's queue got; empty when none
+    QString message;           // the one line after "mavrix: ", %1 standing for the server; or none
+    QString jobTitle;          // of the one job the main server got, on any queue; empty when none
+    QStringList environment{}; // further variables, as NAME=VALUE
 };
 
 void PrintTo(const Submission& row, std::ostream* out) {
@@ -60,16 +61,17 @@ class SubmissionTest : public JobOutcomeTest, public testing::WithParamInterface
 TEST_P(SubmissionTest, OutcomeIsTheServersAnswer) {
     const Submission& row = GetParam();
     MakeDocument(row.document);
-    const QString queue = row.printTo.isEmpty() ? "Office" : row.printTo.front();
-    const int before = NewestJob(queue);
+    // Any queue: a job on another queue than the one meant is a fault too.
+    const int before = NewestJob({});
     const QString server = qEnvironmentVariable(row.server);
     ASSERT_FALSE(server.isEmpty()) << row.server << " is not set";
     const QStringList arguments = row.printTo.isEmpty()
                                       ? QStringList{"/p", row.document}
                                       : QStringList{"/pt", row.document} + row.printTo;
-    const ProgramRun run =
-        RunMavrix(arguments, m_dir.path(),
-                  {"CUPS_SERVER=" + server, "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+    const ProgramRun run = RunMavrix(
+        arguments, m_dir.path(),
+        QStringList{"CUPS_SERVER=" + server, "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)} +
+            row.environment);
 
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
@@ -80,7 +82,7 @@ TEST_P(SubmissionTest, OutcomeIsTheServersAnswer) {
         message.isEmpty() ? QStringList{} : QStringList{"mavrix: " + message};
     EXPECT_EQ(run.Messages(), expected) << run.standardError.toStdString();
     std::vector<QString> titles;
-    for (const ServerJob& job : JobsOn(queue)) {
+    for (const ServerJob& job : JobsOn({})) {
         if (job.id > before)
             titles.push_back(job.title);
     }
@@ -99,8 +101,45 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {},
                    "q x  y.txt"},
-        Submission{
-            "ServerKeepingNoHistory", "FORGETFUL_CUPS_SERVER", "quarterly.txt", {}, 0, {}, {}},
+        Submission{"ServerKeepingNoHistory",
+                   "FORGETFUL_CUPS_SERVER",
+                   "quarterly.txt",
+                   {"Office", "driver", "lp0"},
+                   0,
+                   {},
+                   {}},
+        // The default is lp's: LPDEST, else PRINTER, else the server's; never some other queue.
+        Submission{"PrinterNamesNoQueue",
+                   "CUPS_SERVER",
+                   "quarterly.txt",
+                   {},
+                   1,
+                   "There is no printer named \"Nowhere\", so nothing was printed.",
+                   {},
+                   {"PRINTER=Nowhere"}},
+        Submission{"LpdestNamesNoQueue",
+                   "CUPS_SERVER",
+                   "quarterly.txt",
+                   {},
+                   1,
+                   "There is no printer named \"Nowhere\", so nothing was printed.",
+                   {},
+                   {"LPDEST=Nowhere", "PRINTER=Office"}},
+        Submission{"LpdestBeforePrinter",
+                   "CUPS_SERVER",
+                   "quarterly.txt",
+                   {},
+                   0,
+                   {},
+                   "quarterly.txt",
+                   {"LPDEST=Letter", "PRINTER=Nowhere"}},
+        Submission{"NoDefaultQueue",
+                   "FORGETFUL_CUPS_SERVER",
+                   "quarterly.txt",
+                   {},
+                   1,
+                   "There is no default printer, so nothing was printed.",
+                   {}},
         Submission{"RefusingQueue",
                    "CUPS_SERVER",
                    "quarterly.txt",

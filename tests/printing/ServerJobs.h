@@ -17,10 +17,12 @@ struct ServerJob {
     ipp_jstate_t state = IPP_JSTATE_PENDING;
 };
 
+// The jobs of one queue, or of all queues when queue is empty.
 inline std::vector<ServerJob> JobsOn(const QString& queue) {
     cups_job_t* jobs = nullptr;
-    const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const QByteArray name = queue.toUtf8();
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs,
+                                   queue.isEmpty() ? nullptr : name.data(), 0, CUPS_WHICHJOBS_ALL);
     std::vector<ServerJob> result;
     for (int i = 0; i < count; ++i)
         result.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), jobs[i].state});

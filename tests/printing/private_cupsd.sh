@@ -6,7 +6,7 @@
 #   queue "Letter" on Letter paper and "Landscape" on A4 turned, which print to /dev/null. CUPS_SERVER points the tests and
 #   the programs they start at it; CUPS_REQUEST_ROOT is its spool, where the documents stay.
 # - FORGETFUL_CUPS_SERVER keeps no job history: a finished job vanishes from its list at once.
-#   Its one queue "Office" is the default.
+#   Its one queue "Office" is not the default: it has none.
 # - STOPPED_CUPS_SERVER is stopped (SIGSTOP) with its queue "Office": it takes connections and
 #   answers nothing.
 # When a server cannot be started (cupsd or cups-pdf missing, not root), the tests are skipped
@@ -124,7 +124,6 @@ CUPS_SERVER=$main lpadmin -d Office
 
 start_server forgetful No
 add_queue "$work/forgetful/cups.sock" Office -v cups-pdf:/ -P "$ppd"
-CUPS_SERVER=$work/forgetful/cups.sock lpadmin -d Office
 
 start_server stopped No
 add_queue "$work/stopped/cups.sock" Office -v cups-pdf:/ -P "$ppd"
