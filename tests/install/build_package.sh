@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# build_package.sh SOURCE OUT: builds the Debian packages of SOURCE's files (those git tracks,
-# and new ones it does not ignore) with dpkg-buildpackage in a copy under OUT, its files dated
-# now; the packages, the .buildinfo, the .changes and build.log, the build's log, land in OUT.
-# ccache stays out of it, so that a second build really compiles again.
+# build_package.sh [--unity] SOURCE OUT: builds the Debian packages of SOURCE's files (those git
+# tracks, and new ones it does not ignore) with dpkg-buildpackage in a copy under OUT, its files
+# dated now; the packages, the .buildinfo, the .changes and build.log, the build's log, land in
+# OUT. ccache stays out of it, so that a second build really compiles again. --unity compiles the
+# files in batches (DEB_BUILD_OPTIONS=unity), for a build that no other is compared with.
 set -euo pipefail
+if [ "${1:-}" = --unity ]; then
+    export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }unity"
+    shift
+fi
 source=$(readlink -f "$1")
 out=$2
 rm -rf "$out"
