@@ -35,9 +35,12 @@ std::optional<CupsLibrary> OpenCups() {
         Find(library, "cupsStartDocument", c.startDocument) &&
         Find(library, "cupsWriteRequestData", c.writeRequestData) &&
         Find(library, "cupsFinishDocument", c.finishDocument) &&
-        Find(library, "cupsCancelJob2", c.cancelJob);
-    if (!found)
+        Find(library, "cupsCancelJob2", c.cancelJob) &&
+        Find(library, "httpAssembleURIf", c.assembleUri);
+    if (!found) {
+        dlclose(library);
         return std::nullopt;
+    }
     return c; // stays open for the rest of the run, as Qt's plugin keeps it
 }
 

@@ -32,6 +32,7 @@ struct CupsLibrary {
     decltype(&cupsWriteRequestData) writeRequestData;
     decltype(&cupsFinishDocument) finishDocument;
     decltype(&cupsCancelJob2) cancelJob;
+    decltype(&httpAssembleURIf) assembleUri;
 };
 
 // The library, opened on first use and kept for the run; null when it cannot be loaded.

@@ -43,8 +43,21 @@ QString ServerReason(const CupsLibrary& cups) {
     return reason;
 }
 
-QByteArray PrinterUri(const QByteArray& queue) {
-    return "ipp://localhost/printers/" + queue;
+// A queue's address as the server takes it: its name percent-encoded, as lp sends it, so that
+// any name lpadmin accepts ("bür", "a%41b") reaches that queue.
+struct QueueAddress {
+    QByteArray uri;      // ipp://localhost:631/printers/b%C3%BCr
+    QByteArray resource; // /printers/b%C3%BCr
+};
+
+QueueAddress AddressOf(const CupsLibrary& cups, const QByteArray& queue) {
+    char uri[HTTP_MAX_URI];
+    if (cups.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         cups.port(), "/printers/%s", queue.constData()) != HTTP_URI_STATUS_OK)
+        return {};
+    const QByteArray whole(uri);
+    const qsizetype path = whole.indexOf('/', whole.indexOf("://") + 3);
+    return {whole, path < 0 ? QByteArray("/") : whole.mid(path)};
 }
 
 } // namespace
@@ -108,9 +121,10 @@ bool PrintServer::Failed() {
 // Asked of the server itself, so that its reason is what a refusal reports.
 int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
                            const Options& options) {
+    const QueueAddress address = AddressOf(*m_cups, queue);
     ipp_t* request = m_cups->newRequest(IPP_OP_CREATE_JOB);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      PrinterUri(queue).constData());
+                      address.uri.constData());
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                       m_cups->user());
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -122,7 +136,7 @@ int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
     m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_OPERATION);
     m_cups->encodeOptions(request, count, cupsOptions, IPP_TAG_JOB);
     m_cups->freeOptions(count, cupsOptions);
-    ipp_t* response = m_cups->doRequest(m_http, request, "/printers/" + queue);
+    ipp_t* response = m_cups->doRequest(m_http, request, address.resource.constData());
     int job = 0;
     if (!Failed() && response) {
         if (ipp_attribute_t* id = m_cups->findAttribute(response, "job-id", IPP_TAG_INTEGER))
@@ -161,7 +175,7 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     const BusyCursor busy;
     ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      PrinterUri(name.toUtf8()).constData());
+                      AddressOf(*m_cups, name.toUtf8()).uri.constData());
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                       "orientation-requested-default");
     ipp_t* response = m_cups->doRequest(m_http, request, "/");

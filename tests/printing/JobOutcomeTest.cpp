@@ -217,7 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                              "Landscape",
                              {"/pt", "quarterly.txt", "Landscape", "driver", "lp0"},
                              {},
-                             "842 x 595 pts (A4)"}),
+                             "842 x 595 pts (A4)"},
+                    // Names that lpadmin takes and an address must percent-encode.
+                    QueueRun{"QueueNamedInUtf8",
+                             "bür",
+                             {"/pt", "quarterly.txt", "bür", "driver", "lp0"},
+                             {},
+                             "595 x 842 pts (A4)"},
+                    QueueRun{"QueueNamedWithPercent",
+                             "a%41b",
+                             {"/p", "quarterly.txt"},
+                             {"PRINTER=a%41b"},
+                             "595 x 842 pts (A4)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The preview's page has the shape of the queue's paper, before any Print dialog was used.

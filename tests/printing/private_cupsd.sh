@@ -3,8 +3,9 @@
 # spool, logs and socket in a temporary folder.
 # - The main one keeps every job and its document (PreserveJobHistory, PreserveJobFiles), with
 #   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs, and the
-#   queue "Letter" on Letter paper and "Landscape" on A4 turned, which print to /dev/null. CUPS_SERVER points the tests and
-#   the programs they start at it; CUPS_REQUEST_ROOT is its spool, where the documents stay.
+#   queue "Letter" on Letter paper, "Landscape" on A4 turned, and "bür" and "a%41b" on A4, which
+#   print to /dev/null. CUPS_SERVER points the tests and the programs they start at it;
+#   CUPS_REQUEST_ROOT is its spool, where the documents stay.
 # - FORGETFUL_CUPS_SERVER keeps no job history: a finished job vanishes from its list at once.
 #   Its one queue "Office" is not the default: it has none.
 # - STOPPED_CUPS_SERVER is stopped (SIGSTOP) with its queue "Office": it takes connections and
@@ -119,6 +120,10 @@ done
 add_queue "$main" Letter -v file:///dev/null -P "$letter_ppd" -o PageSize=Letter
 add_queue "$main" Landscape -v file:///dev/null -P "$letter_ppd" -o PageSize=A4 \
     -o orientation-requested-default=4
+# Names that must be percent-encoded in the queue's address.
+for queue in bür a%41b; do
+    add_queue "$main" "$queue" -v file:///dev/null -P "$letter_ppd" -o PageSize=A4
+done
 CUPS_SERVER=$main cupsreject Closed
 CUPS_SERVER=$main lpadmin -d Office
 
