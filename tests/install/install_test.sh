@@ -431,7 +431,8 @@ reproducible)
         skip "the packages are built twice and compared on $SECOND_BUILD_ON in this run"
     # Another folder, of another length, another umask, time zone and locale, a few minutes later.
     (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-        "$SOURCE_DIR/tests/install/build_package.sh" "$SOURCE_DIR" "$scratch/a/second/build") ||
+        "$SOURCE_DIR/tests/install/build_package.sh" --unity "$SOURCE_DIR" \
+            "$scratch/a/second/build") ||
         fail "the second build failed"
     for package in "$deb" "$dbgsym"; do
         again=$scratch/a/second/build/$(basename "$package")
@@ -464,7 +465,7 @@ rebuilds)
         version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
         mkdir -p "$scratch/$version"
         rm -f "$tree/debian/debhelper-build-stamp"
-        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym" \
+        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym unity" \
             dpkg-buildpackage -us -uc -b -nc) \
             >"$scratch/$version/build.log" 2>&1 ||
             fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
