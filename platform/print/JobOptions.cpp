@@ -2,11 +2,12 @@
 
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QtPrintSupport/private/qcups_p.h>
 
 namespace {
 
 // Where Qt's Print dialog keeps the server's own options it collected, as name, value pairs.
-constexpr auto kDialogServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+const QPrintEngine::PrintEnginePropertyKey kDialogServerOptions = PPK_CupsOptions;
 
 // The pages carry their orientation already; the queue's default must not turn them again.
 constexpr const char* kAsDrawn = "3";

@@ -18,10 +18,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtPrintSupport/private/qcups_p.h>
 
 namespace {
 
@@ -250,6 +252,20 @@ TEST_F(JobOutcomeTest, PrintPreviewShowsTheQueuesPaper) {
     const double shape = page.width() / page.height();
     EXPECT_LT(std::abs(shape - 8.5 / 11), std::abs(shape - 210.0 / 297)) << shape;
     preview->Close();
+}
+
+// The server's own options that the Print dialog collected (its Options tab) go with the job.
+TEST_F(JobOutcomeTest, TheDialogsServerOptionsReachTheJob) {
+    Start();
+    ASSERT_EQ(theApp.GetPrinter().Select("Office", "lp0", {}), AppPrinter::Choice::Queue);
+    QPrintEngine* engine = theApp.GetPrinter().Printer().printEngine();
+    ASSERT_NE(engine, nullptr);
+    engine->setProperty(PPK_CupsOptions, QStringList{"job-priority", "77"});
+    const int before = NewestJob("Office");
+    Action(ID_FILE_PRINT_DIRECT)->trigger();
+    const int job = NewestJob("Office");
+    ASSERT_GT(job, before);
+    EXPECT_EQ(JobInteger(job, "job-priority"), 77);
 }
 
 struct DialogChoice {
