@@ -28,13 +28,8 @@ xvfb)
     python=/usr/bin/python3
     "$python" -c 'import Xlib' 2>/dev/null || skip "$python cannot import Xlib (python3-xlib)"
     ;;
-sway)
-    source "$here/../support/sway.sh"
-    command -v swaymsg >/dev/null || skip "swaymsg is not installed"
-    ;;
-kwin)
-    source "$here/../support/kwin.sh"
-    command -v dbus-send >/dev/null || skip "dbus-send is not installed"
+sway | kwin)
+    source "$here/../support/compositor.sh"
     ;;
 *)
     echo "usage: endings.sh xvfb|sway|kwin MAVRIX" >&2
@@ -77,20 +72,13 @@ seed_settings() {
 # The display server of the row, started with its folders under ROW; display_pid is its
 # process.
 start_display() {
-    case $kind in
-    xvfb)
+    if [ "$kind" = xvfb ]; then
         start_xvfb "$1"
         display_pid=$xvfb_pid
-        ;;
-    sway)
-        start_sway "$1"
-        display_pid=$sway_pid
-        ;;
-    kwin)
-        start_kwin "$1"
-        display_pid=$kwin_pid
-        ;;
-    esac
+    else
+        start_compositor "$kind" "$1"
+        display_pid=$compositor_pid
+    fi
 }
 
 stop_display() {

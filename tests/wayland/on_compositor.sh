@@ -4,17 +4,9 @@
 #
 #     on_compositor.sh sway|kwin COMMAND [ARGS...]
 set -euo pipefail
-here=$(dirname "$0")
+source "$(dirname "$0")/../support/compositor.sh"
 kind=$1
 shift
-case $kind in
-sway) source "$here/../support/sway.sh" ;;
-kwin) source "$here/../support/kwin.sh" ;;
-*)
-    echo "usage: on_compositor.sh sway|kwin COMMAND [ARGS...]" >&2
-    exit 2
-    ;;
-esac
 
 work=$(mktemp -d)
 compositor_pid=
@@ -25,11 +17,5 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ "$kind" = sway ]; then
-    start_sway "$work"
-    compositor_pid=$sway_pid
-else
-    start_kwin "$work"
-    compositor_pid=$kwin_pid
-fi
+start_compositor "$kind" "$work"
 "$@"
