@@ -120,6 +120,21 @@ void ReportNoPrinter(const AppPrinter& printer) {
                   MB_ICONEXCLAMATION);
 }
 
+// A page drawn as it is would lose what reaches beyond the paper, so it is measured first and,
+// where it does not fit, drawn smaller, the same in both directions, until it does.
+void DrawFitted(CDC& dc, QPainter& painter, const QRect& paper) {
+    const CRect extent = dc.DeferredExtent();
+    double scale = 1;
+    if (extent.right > paper.width())
+        scale = std::min(scale, paper.width() / static_cast<double>(extent.right));
+    if (extent.bottom > paper.height())
+        scale = std::min(scale, paper.height() / static_cast<double>(extent.bottom));
+    painter.save();
+    painter.scale(scale, scale);
+    dc.PlayDeferred();
+    painter.restore();
+}
+
 } // namespace
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
@@ -242,7 +257,9 @@ CView::PrintResult CView::PrintPages(QPagedPaintDevice& pages, CPrintInfo& info)
         }
         const QRect page = pages.pageLayout().paintRectPixels(pages.logicalDpiX());
         info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+        dc.DeferDrawing();
         OnPrint(&dc, &info);
+        DrawFitted(dc, *painter, page);
     }
     OnEndPrinting(&dc, &info);
     if (cannotDraw)

@@ -5,7 +5,8 @@
 //
 // Printing runs OnPreparePrinting (which calls DoPreparePrinting to get the printer), then
 // OnBeginPrinting, then for each page OnPrepareDC and OnPrint (which calls OnDraw), then
-// OnEndPrinting. Pages are drawn one logical unit per device pixel, unscaled.
+// OnEndPrinting. Pages are drawn one logical unit per device pixel, unscaled, unless a page
+// reaches beyond the paper's printable area: then it is drawn smaller until it fits.
 
 #include "window/CWnd.h"
 

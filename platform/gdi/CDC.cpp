@@ -134,17 +134,28 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     const QStaticText laidOut = LaidOut(ToQString(text), painter->font());
     const QFontMetrics metrics = painter->fontMetrics();
     const int width = qRound(laidOut.size().width());
+    const CRect box = Box(x, y, width, metrics.height());
     if (m_recording && !text.IsEmpty())
-        m_recorded.push_back({text, Box(x, y, width, metrics.height())});
-    // Far outside, nothing is drawn; inside, x and y are near the device and sums stay small.
-    if (!ReachesDevice(*painter, x, y, width, metrics.height()))
-        return TRUE;
-    // Text is drawn on an opaque white background, as a device context starts.
-    painter->fillRect(QRect(x, y, width, metrics.height()), Qt::white);
-    painter->setPen(ToQColor(m_textColor));
+        m_recorded.push_back({text, box});
     // On the baseline that drawText(x, y + ascent) would use.
     const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
-    painter->drawStaticText(QPointF(x, top), laidOut);
+    const QColor color = ToQColor(m_textColor);
+    const auto draw = [x, y, width, height = metrics.height(), top, laidOut, font = painter->font(),
+                       color](QPainter& on) {
+        // Far outside, nothing is drawn; inside, x and y are near the device and sums stay
+        // small.
+        if (!ReachesDevice(on, x, y, width, height))
+            return;
+        // Text is drawn on an opaque white background, as a device context starts.
+        on.setFont(font);
+        on.fillRect(QRect(x, y, width, height), Qt::white);
+        on.setPen(color);
+        on.drawStaticText(QPointF(x, top), laidOut);
+    };
+    if (m_deferring)
+        Defer(box, draw);
+    else
+        draw(*painter);
     return TRUE;
 }
 
@@ -162,15 +173,45 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
         return FALSE;
     // On a high-DPI screen the picture's denser copy gives every device pixel its own.
     const qreal scale = painter->device()->devicePixelRatioF();
-    const QImage& image = *source->m_bitmap->GetImageForScale(scale);
-    const qreal density = image.devicePixelRatio();
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(scale, density));
-    painter->drawImage(
-        QRectF(x, y, width, height), image,
-        QRectF(xSource * density, ySource * density, width * density, height * density));
-    painter->restore();
+    const QImage image = *source->m_bitmap->GetImageForScale(scale);
+    const auto draw = [=](QPainter& on) {
+        const qreal density = image.devicePixelRatio();
+        on.save();
+        on.setRenderHint(QPainter::SmoothPixmapTransform,
+                         !qFuzzyCompare(scale, density) || on.transform().isScaling());
+        on.drawImage(
+            QRectF(x, y, width, height), image,
+            QRectF(xSource * density, ySource * density, width * density, height * density));
+        on.restore();
+    };
+    if (m_deferring)
+        Defer(Box(x, y, width, height), draw);
+    else
+        draw(*painter);
     return TRUE;
+}
+
+void CDC::DeferDrawing() {
+    m_deferring = true;
+    m_deferred.clear();
+    m_deferredExtent = CRect();
+}
+
+void CDC::Defer(const CRect& box, std::function<void(QPainter&)> draw) {
+    m_deferredExtent = m_deferred.empty() ? box : m_deferredExtent | box;
+    m_deferred.push_back(std::move(draw));
+}
+
+void CDC::PlayDeferred() {
+    m_deferring = false;
+    QPainter* painter = GetPainter();
+    const std::vector<std::function<void(QPainter&)>> deferred = std::move(m_deferred);
+    m_deferred.clear();
+    if (!painter)
+        return;
+    for (const auto& draw : deferred)
+        draw(*painter);
+    ApplyFont();
 }
 
 COLORREF CDC::SetTextColor(COLORREF color) {

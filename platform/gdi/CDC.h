@@ -9,6 +9,7 @@
 #include "object/CString.h"
 #include "window/ShownContent.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,12 +60,19 @@ public:
     // For the layer: keeps every text drawn from now on, where it lands, for assistive tools.
     void RecordTexts() { m_recording = true; }
     const std::vector<ShownText>& RecordedTexts() const { return m_recorded; }
+    // For the layer: from now on each drawing is kept instead of drawn, so that a page can be
+    // measured before it is drawn. DeferredExtent is where what was kept lands; PlayDeferred
+    // draws it through the painter's transform as it is then, and drawing is direct again.
+    void DeferDrawing();
+    CRect DeferredExtent() const { return m_deferredExtent; }
+    void PlayDeferred();
 
 protected:
     CBitmap* m_bitmap = nullptr; // for a memory device context
 
 private:
     void ApplyFont();
+    void Defer(const CRect& box, std::function<void(QPainter&)> draw);
     QFont CurrentFont() const;
 
     QPaintDevice* m_device = nullptr;
@@ -74,4 +82,7 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     bool m_recording = false;
     std::vector<ShownText> m_recorded;
+    bool m_deferring = false;
+    std::vector<std::function<void(QPainter&)>> m_deferred;
+    CRect m_deferredExtent;
 };

@@ -29,5 +29,11 @@ struct CRect {
     constexpr LONG Height() const { return bottom - top; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr CSize Size() const { return {Width(), Height()}; }
+    // The smallest rectangle that holds both.
+    constexpr CRect operator|(const CRect& other) const {
+        return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+                right > other.right ? right : other.right,
+                bottom > other.bottom ? bottom : other.bottom};
+    }
     friend bool operator==(const CRect&, const CRect&) = default;
 };

@@ -2,10 +2,13 @@
 // servers: the main one, one that keeps no job history and one that is stopped. A job is
 // reported as printed exactly when the server took it, whatever its title or the server's
 // history; a full spool folder, a refusing queue or a silent server fail the run with one line,
-// in bounded time. Queues print on their own paper, and the Print dialog's choices reach the job.
+// in bounded time. Queues print on their own paper, the whole page on paper smaller than the
+// window's drawing, and the Print dialog's choices reach the job.
 
+#include "ExampleWords.h"
 #include "MavrixRun.h"
 #include "MavrixTestSupport.h"
+#include "PdfText.h"
 #include "ServerJobs.h"
 #include "Tmpfs.h"
 
@@ -201,36 +204,56 @@ TEST_P(QueuePaperTest, TheQueuesOwnPaperIsPrintedOn) {
     ASSERT_GT(job, before);
     EXPECT_EQ(SpooledDocumentInfo(job, "Page size"), row.pageSize);
     EXPECT_EQ(SpooledDocumentInfo(job, "Page rot"), "0"); // turned by its size, not again
+    // Every text of the view, inside the page.
+    const PdfText pdf = ReadPdfText(SpooledDocument(job));
+    ASSERT_TRUE(pdf.read);
+    EXPECT_EQ(pdf.words.size(), ExampleWordCount());
+    for (const PdfWord& word : pdf.words) {
+        SCOPED_TRACE(word.text.toStdString());
+        EXPECT_GE(word.x, 0);
+        EXPECT_GE(word.y, 0);
+        EXPECT_LE(word.right, pdf.pageWidth);
+        EXPECT_LE(word.bottom, pdf.pageHeight);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, QueuePaperTest,
-    testing::Values(QueueRun{"NamedQueue",
-                             "Letter",
-                             {"/pt", "quarterly.txt", "Letter", "driver", "lp0"},
-                             {},
-                             "612 x 792 pts (letter)"},
-                    QueueRun{"DefaultQueue",
-                             "Letter",
-                             {"/p", "quarterly.txt"},
-                             {"PRINTER=Letter"},
-                             "612 x 792 pts (letter)"},
-                    QueueRun{"LandscapeQueue",
-                             "Landscape",
-                             {"/pt", "quarterly.txt", "Landscape", "driver", "lp0"},
-                             {},
-                             "842 x 595 pts (A4)"},
-                    // Names that lpadmin takes and an address must percent-encode.
-                    QueueRun{"QueueNamedInUtf8",
-                             "bür",
-                             {"/pt", "quarterly.txt", "bür", "driver", "lp0"},
-                             {},
-                             "595 x 842 pts (A4)"},
-                    QueueRun{"QueueNamedWithPercent",
-                             "a%41b",
-                             {"/p", "quarterly.txt"},
-                             {"PRINTER=a%41b"},
-                             "595 x 842 pts (A4)"}),
+    testing::Values(
+        QueueRun{"NamedQueue",
+                 "Letter",
+                 {"/pt", "quarterly.txt", "Letter", "driver", "lp0"},
+                 {},
+                 "612 x 792 pts (letter)"},
+        QueueRun{"DefaultQueue",
+                 "Letter",
+                 {"/p", "quarterly.txt"},
+                 {"PRINTER=Letter"},
+                 "612 x 792 pts (letter)"},
+        // Paper on which the drawing must be made smaller.
+        QueueRun{"A5Queue",
+                 "A5",
+                 {"/pt", "quarterly.txt", "A5", "driver", "lp0"},
+                 {},
+                 "420 x 595 pts (A5)"},
+        QueueRun{
+            "A6Queue", "A6", {"/pt", "quarterly.txt", "A6", "driver", "lp0"}, {}, "297 x 420 pts"},
+        QueueRun{"LandscapeQueue",
+                 "Landscape",
+                 {"/pt", "quarterly.txt", "Landscape", "driver", "lp0"},
+                 {},
+                 "842 x 595 pts (A4)"},
+        // Names that lpadmin takes and an address must percent-encode.
+        QueueRun{"QueueNamedInUtf8",
+                 "bür",
+                 {"/pt", "quarterly.txt", "bür", "driver", "lp0"},
+                 {},
+                 "595 x 842 pts (A4)"},
+        QueueRun{"QueueNamedWithPercent",
+                 "a%41b",
+                 {"/p", "quarterly.txt"},
+                 {"PRINTER=a%41b"},
+                 "595 x 842 pts (A4)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The preview's page has the shape of the queue's paper, before any Print dialog was used.

@@ -1,7 +1,9 @@
 // The print path of a view, page by page: the calls in their order, one page while the last
 // page is unknown, the range asked for otherwise, no job at all for a range without pages, and
-// a printing device context on the printer at the screen's resolution.
+// a printing device context on the printer at the screen's resolution; and a page that does
+// not fit its paper drawn smaller until it does.
 
+#include "ExampleWords.h"
 #include "PdfText.h"
 
 #include "docview/CView.h"
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,5 +111,88 @@ TEST(PrintPagesOnNoPrinterTest, FailsBeforeDrawingAPage) {
     EXPECT_EQ(view.PrintPages(nowhere, info), CView::PrintResult::Failed);
     EXPECT_EQ(view.m_calls, (std::vector<std::string>{"begin", "end"}));
 }
+
+// Draws the matrix example's texts where Mavrix's view draws them.
+class ExampleView : public CView {
+public:
+    void OnPrint(CDC* dc, CPrintInfo* info) override {
+        ++m_pagesDrawn;
+        CView::OnPrint(dc, info);
+    }
+    void OnDraw(CDC* dc) override {
+        for (const TextItem& item : BuildDemonstrationTexts())
+            dc->TextOut(item.x, item.y, item.text.c_str());
+    }
+
+    int m_pagesDrawn = 0;
+};
+
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+    bool fits; // the example as the window shows it
+};
+
+void PrintTo(const Paper& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PaperTest : public testing::TestWithParam<Paper> {};
+
+// Where the example fits, it is printed at its size; where it does not, every text is still on
+// the page, all drawn smaller by one factor, so the page keeps its shape.
+TEST_P(PaperTest, EveryTextIsOnThePageInTheWindowsLayout) {
+    const Paper& row = GetParam();
+    QTemporaryDir dir;
+    AppPrinter printer;
+    const QString path = dir.filePath("page.pdf");
+    ASSERT_EQ(printer.Select("PDF", QFile::encodeName(path), {}), AppPrinter::Choice::PdfFile);
+    printer.Printer().setPageSize(QPageSize(row.size));
+    printer.Printer().setPageOrientation(row.orientation);
+
+    ExampleView view;
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    ASSERT_EQ(view.PrintPages(printer.Printer(), info), CView::PrintResult::Printed);
+    EXPECT_EQ(view.m_pagesDrawn, 1);
+
+    const PdfText pdf = ReadPdfText(path);
+    ASSERT_TRUE(pdf.read);
+    ASSERT_EQ(pdf.words.size(), ExampleWordCount());
+    for (const PdfWord& word : pdf.words) {
+        SCOPED_TRACE(word.text.toStdString());
+        EXPECT_GE(word.x, 0);
+        EXPECT_GE(word.y, 0);
+        EXPECT_LE(word.right, pdf.pageWidth);
+        EXPECT_LE(word.bottom, pdf.pageHeight);
+    }
+
+    // The last word's distance from the first, against the window's in points.
+    const std::vector<TextItem> items = BuildDemonstrationTexts();
+    const double pointsPerUnit = 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const PdfWord& first = pdf.words.front();
+    const PdfWord& last =
+        *std::find_if(pdf.words.rbegin(), pdf.words.rend(), [&](const PdfWord& w) {
+            return w.text == QString::fromStdString(items.back().text).section(' ', 0, 0);
+        });
+    const double scaleX = (last.x - first.x) / ((items.back().x - items.front().x) * pointsPerUnit);
+    const double scaleY = (last.y - first.y) / ((items.back().y - items.front().y) * pointsPerUnit);
+    EXPECT_NEAR(scaleX, scaleY, 0.01);
+    if (row.fits)
+        EXPECT_NEAR(scaleX, 1.0, 0.001);
+    else
+        EXPECT_LT(scaleX, 0.99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PaperTest,
+    testing::Values(Paper{"A4", QPageSize::A4, QPageLayout::Portrait, true},
+                    Paper{"Letter", QPageSize::Letter, QPageLayout::Portrait, true},
+                    Paper{"A4Landscape", QPageSize::A4, QPageLayout::Landscape, true},
+                    Paper{"A5", QPageSize::A5, QPageLayout::Portrait, false},
+                    Paper{"A6", QPageSize::A6, QPageLayout::Portrait, false},
+                    Paper{"A6Landscape", QPageSize::A6, QPageLayout::Landscape, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -56,14 +56,18 @@ inline int JobInteger(int job, const char* name) {
     return value;
 }
 
+// The document the server keeps of a job, in its spool.
+inline QString SpooledDocument(int job) {
+    return QString("%1/d%2-001")
+        .arg(qEnvironmentVariable("CUPS_REQUEST_ROOT"))
+        .arg(job, 5, 10, QChar('0'));
+}
+
 // A field that pdfinfo reads from the document the server keeps of a job, such as "Page size"
 // ("612 x 792 pts (letter)") or "Pages"; empty when there is none.
 inline QString SpooledDocumentInfo(int job, const QString& field) {
-    const QString file = QString("%1/d%2-001")
-                             .arg(qEnvironmentVariable("CUPS_REQUEST_ROOT"))
-                             .arg(job, 5, 10, QChar('0'));
     QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {file});
+    pdfinfo.start("pdfinfo", {SpooledDocument(job)});
     if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
         return {};
     for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {

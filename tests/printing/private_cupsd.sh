@@ -3,8 +3,8 @@
 # spool, logs and socket in a temporary folder.
 # - The main one keeps every job and its document (PreserveJobHistory, PreserveJobFiles), with
 #   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs, and the
-#   queue "Letter" on Letter paper, "Landscape" on A4 turned, and "bür" and "a%41b" on A4, which
-#   print to /dev/null. CUPS_SERVER points the tests and the programs they start at it;
+#   queue "Letter" on Letter paper, "Landscape" on A4 turned, "A5" and "A6" on paper smaller than
+#   the window's drawing, and "bür" and "a%41b" on A4, which print to /dev/null. CUPS_SERVER points the tests and the programs they start at it;
 #   CUPS_REQUEST_ROOT is its spool, where the documents stay.
 # - FORGETFUL_CUPS_SERVER keeps no job history: a finished job vanishes from its list at once.
 #   Its one queue "Office" is not the default: it has none.
@@ -120,6 +120,9 @@ done
 add_queue "$main" Letter -v file:///dev/null -P "$letter_ppd" -o PageSize=Letter
 add_queue "$main" Landscape -v file:///dev/null -P "$letter_ppd" -o PageSize=A4 \
     -o orientation-requested-default=4
+for paper in A5 A6; do
+    add_queue "$main" "$paper" -v file:///dev/null -P "$letter_ppd" -o PageSize="$paper"
+done
 # Names that must be percent-encoded in the queue's address.
 for queue in bür a%41b; do
     add_queue "$main" "$queue" -v file:///dev/null -P "$letter_ppd" -o PageSize=A4
