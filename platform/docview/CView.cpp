@@ -180,7 +180,7 @@ void CView::ReportPrintFailure(const AppPrinter& printer) {
             app->ReportPrintServerSilent();
         return;
     }
-    const std::string where = printer.Destination().toStdString();
+    const std::string where = printer.Destination().toStdString(); // its bytes, to escape
     const std::string reason = printer.JobFailure().toStdString();
     const AfxMessage message =
         reason.empty()

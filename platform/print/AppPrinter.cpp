@@ -39,10 +39,23 @@ QByteArray AbsolutePath(const QByteArray& path) {
 }
 
 // Servers list titles and log them; a line break or an escape sequence has no place there.
+// IPP takes names of up to 255 bytes of UTF-8.
 QString PlainTitle(QString title) {
     for (QChar& c : title) {
         if (c.category() == QChar::Other_Control)
             c = ' ';
+    }
+    constexpr qsizetype kLongestIppName = 255;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < title.size();) {
+        const bool pair =
+            title[i].isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate();
+        const char16_t unit = title[i].unicode();
+        const int length = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + length > kLongestIppName)
+            return title.left(i);
+        bytes += length;
+        i += pair ? 2 : 1;
     }
     return title;
 }
@@ -102,11 +115,11 @@ bool AppPrinter::IsReady() const {
     return !m_printer->printerName().isEmpty();
 }
 
-QString AppPrinter::Destination() const {
+QByteArray AppPrinter::Destination() const {
     if (!m_printer)
         return {};
-    return m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName()
-                                                            : m_printer->printerName();
+    return m_printer->outputFormat() == QPrinter::PdfFormat ? PdfPath()
+                                                            : m_printer->printerName().toUtf8();
 }
 
 AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArray& port,

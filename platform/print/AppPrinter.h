@@ -40,7 +40,7 @@ public:
     // Neither holds once a queue was chosen, nor when there is no server at all.
     const QString& MissingDefault() const { return m_missingDefault; }
     bool NoDefault() const { return m_noDefault; }
-    QString Destination() const; // the printer's name, or the PDF file's
+    QByteArray Destination() const; // the printer's name, or the PDF file's by its bytes
 
     // The printer that a command line names. A queue of the print server by that name always
     // prints there, on its own paper, whatever the port. Only when there is none, "PDF" or a
@@ -50,7 +50,8 @@ public:
     Choice Select(const QString& printerName, const QByteArray& port,
                   const QByteArray& documentPath);
 
-    // A job: BeginJob names it (control characters become spaces) and gives the device its
+    // A job: BeginJob names it (control characters become spaces, and a name longer than IPP's
+    // 255 bytes is cut between two characters) and gives the device its
     // pages are drawn on, null when that cannot be made. After the painter ended, EndJob tells
     // whether the job came to be: the PDF file whole and in place, or the server's queue
     // holding it. DropJob ends a job that drew no page, leaving nothing behind.

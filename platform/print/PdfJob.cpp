@@ -1,21 +1,14 @@
 #include "print/PdfJob.h"
 
-#include "object/QtText.h"
+#include "print/SpoolFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 PdfJob::PdfJob(std::unique_ptr<PdfFileTarget> target, const QPrinter& settings,
                const QString& title)
     : m_target(std::move(target)) {
-    const int descriptor = m_target ? m_target->Open() : OpenSpool();
+    const int descriptor = m_target ? m_target->Open() : OpenSpoolFile(m_failure);
     if (descriptor < 0) {
         if (m_target)
             m_failure = m_target->Failure();
@@ -29,18 +22,6 @@ PdfJob::PdfJob(std::unique_ptr<PdfFileTarget> target, const QPrinter& settings,
 }
 
 PdfJob::~PdfJob() = default;
-
-// Unlinked as soon as made: only our descriptor holds it.
-int PdfJob::OpenSpool() {
-    QByteArray name = QFile::encodeName(QDir::tempPath()) + "/print-XXXXXX";
-    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        m_failure = SystemErrorText(errno);
-        return -1;
-    }
-    ::unlink(name.constData());
-    return descriptor;
-}
 
 QPagedPaintDevice* PdfJob::Device() const {
     return m_writer.get();

@@ -1,8 +1,8 @@
 #pragma once
 // Internal: the PDF that one job's pages are drawn into, on a device of our own so that every
-// write is checked up to the end: into the PDF file the user named, or into a spool file in
-// the temporary folder (TMPDIR) for the print server, removed from the folder at once so that
-// nothing is left behind. The page layout, resolution and title are the printer's settings.
+// write is checked up to the end: into the PDF file the user named, or into a spool file
+// (SpoolFile) for the print server. The page layout, resolution and title are the printer's
+// settings.
 
 #include "print/CheckedFile.h"
 #include "print/PdfFileTarget.h"
@@ -31,8 +31,6 @@ public:
     const QString& Failure() const { return m_failure; }
 
 private:
-    int OpenSpool();
-
     std::unique_ptr<PdfFileTarget> m_target;
     std::unique_ptr<CheckedFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;

@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -218,6 +219,98 @@ TEST_P(FullDiskTest, APdfCutShortFailsAndLeavesNoPartOfIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, FullDiskTest,
                          testing::Values(FullDisk{"new.pdf", false}, FullDisk{"keep.pdf", true}),
                          [](const auto& row) { return row.param.existed ? "Existing" : "New"; });
+
+// A file we may not replace, in a folder we may not write to, is written in place: with the disk
+// full, it keeps what it held. Run as a user who owns the file and not the folder.
+TEST_F(CommandLinePrintTest, AFileWrittenInPlaceKeepsItsContentWhenTheDiskIsFull) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to mount a full disk and run the program as nobody";
+    const Tmpfs full(Path("full"));
+    if (!full.Mounted())
+        GTEST_SKIP() << full.Reason().toStdString();
+    const QByteArray before(4000, 'k');
+    QFile old(Path("full/keep.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    old.close();
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(old.fileName()).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("notes.txt")).constData(), 0644), 0);
+
+    QProcess program;
+    program.setWorkingDirectory(m_dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_dir.path());
+    environment.insert("XDG_CONFIG_HOME", Path("config"));
+    program.setProcessEnvironment(environment);
+    program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", MAVRIX_PROGRAM,
+                              "/pt", "notes.txt", "PDF", "x", "full/keep.pdf"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("mavrix: Printing on \"full/keep.pdf\" failed: No space left on "
+                                "device."))
+        << errors.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+}
+
+// A pipe is written as it is, once a program reads it; with none, that is said at once.
+TEST_F(CommandLinePrintTest, APdfPipeIsWrittenWhenReadAndRefusedAtOnceWhenNot) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("out.pdf")).constData(), 0644), 0);
+    const ProgramRun unread = RunMavrix({"/pt", "notes.txt", "PDF", "x", "out.pdf"}, m_dir.path());
+    ASSERT_TRUE(unread.ended) << "the program waited for a reader";
+    EXPECT_EQ(unread.exitCode, 1);
+    EXPECT_EQ(unread.Messages(), QStringList{"mavrix: Printing on \"out.pdf\" failed: No program "
+                                             "is reading from this pipe."})
+        << unread.standardError.toStdString();
+
+    QProcess reader;
+    reader.setStandardOutputFile(Path("copy.pdf"));
+    reader.start("cat", {Path("out.pdf")});
+    ASSERT_TRUE(reader.waitForStarted());
+    // The reader opens the pipe when it runs; until then the program finds none.
+    ProgramRun read;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        read = RunMavrix({"/pt", "notes.txt", "PDF", "x", "out.pdf"}, m_dir.path());
+        if (read.exitCode == 0)
+            break;
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(read.exitCode, 0) << read.standardError.toStdString();
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(ReadPdfText(Path("copy.pdf")).pages, 1);
+}
+
+// Names up to the file system's longest; the new file's draft beside it is named within that
+// too, and goes.
+class LongPdfNameTest : public CommandLinePrintTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LongPdfNameTest, IsWrittenAndLeavesNoDraft) {
+    const QString name = QString(GetParam() - 4, 'n') + ".pdf";
+    const ProgramRun run = RunMavrix({"/pt", "notes.txt", "PDF", "x", name}, m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadPdfText(Path(name)).pages, 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{name, "notes.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LongPdfNameTest, testing::Values(248, 249, 255),
+                         [](const auto& row) { return std::to_string(row.param); });
+
+// A failure line names the file by its bytes: one that is not UTF-8 is escaped as such.
+TEST_F(CommandLinePrintTest, AFailureLineShowsTheNamesBytes) {
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir.path());
+    shell.start("/bin/sh",
+                {"-c", "exec \"$0\" /pt notes.txt PDF x \"/nonexistent/$(printf '\\377').pdf\"",
+                 MAVRIX_PROGRAM});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()).trimmed(),
+              "mavrix: Printing on \"/nonexistent/\\xff.pdf\" failed: No such file or directory.");
+}
 
 // Files in a folder, by their bytes: Qt lists no name that is not UTF-8.
 int EntriesIn(const std::string& folder) {

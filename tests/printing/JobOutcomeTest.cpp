@@ -28,6 +28,12 @@
 #include <QTemporaryDir>
 #include <QtPrintSupport/private/qcups_p.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Shorter than a user's wait, long enough for a server that answers.
@@ -161,22 +167,73 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The document is spooled in the temporary folder; a spool file cut short is never sent.
-TEST_F(JobOutcomeTest, AFullSpoolFolderFailsTheJobBeforeItIsSent) {
-    const Tmpfs full(Path("spool"));
-    if (!full.Mounted())
-        GTEST_SKIP() << full.Reason().toStdString();
+// The document is spooled in the temporary folder (TMPDIR, else /tmp where TMPDIR names no
+// folder); a spool file cut short is never sent, and a folder that takes no file is named.
+struct SpoolFolder {
+    const char* name;
+    const char* mountOptions; // of a tmpfs on TMPDIR; null: TMPDIR names no folder
+    QString failure;          // after "failed: ", %1 standing for TMPDIR; empty: printed
+};
+
+void PrintTo(const SpoolFolder& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SpoolFolderTest : public JobOutcomeTest, public testing::WithParamInterface<SpoolFolder> {};
+
+TEST_P(SpoolFolderTest, FailsTheJobBeforeItIsSentOrPrints) {
+    const SpoolFolder& row = GetParam();
+    std::optional<Tmpfs> folder;
+    if (row.mountOptions) {
+        folder.emplace(Path("spool"), row.mountOptions);
+        if (!folder->Mounted())
+            GTEST_SKIP() << folder->Reason().toStdString();
+    }
     MakeDocument("quarterly.txt");
     const int before = NewestJob("Office");
     const ProgramRun run =
         RunMavrix({"/p", "quarterly.txt"}, m_dir.path(), {"TMPDIR=" + Path("spool")});
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.Messages(),
-              QStringList{"mavrix: Printing on \"Office\" failed: No space left on device."})
-        << run.standardError.toStdString();
-    EXPECT_EQ(NewestJob("Office"), before);
+    EXPECT_EQ(run.exitCode, row.failure.isEmpty() ? 0 : 1);
+    const QStringList expected = row.failure.isEmpty()
+                                     ? QStringList{}
+                                     : QStringList{"mavrix: Printing on \"Office\" failed: " +
+                                                   row.failure.arg(Path("spool"))};
+    EXPECT_EQ(run.Messages(), expected) << run.standardError.toStdString();
+    EXPECT_EQ(NewestJob("Office") > before, row.failure.isEmpty());
     EXPECT_TRUE(QDir(Path("spool")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpoolFolderTest,
+                         testing::Values(SpoolFolder{"Full", "size=4k", "No space left on device."},
+                                         SpoolFolder{"NoRoomForAFile", Tmpfs::kNoNewFile,
+                                                     "%1: No space left on device."},
+                                         SpoolFolder{"Missing", nullptr, {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A name that is not UTF-8 shows its bytes as replacement characters, three bytes each; the
+// job's name is cut where IPP's names end, at 255 bytes, between two characters.
+TEST_F(JobOutcomeTest, AJobNameIsCutAtTheLengthIppTakes) {
+    const std::string name = std::string(100, '\xfe') + ".txt";
+    const int file = ::open((QFile::encodeName(m_dir.path()).toStdString() + "/" + name).c_str(),
+                            O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    const int before = NewestJob("Office");
+    QProcess shell; // QProcess's own arguments are text, so the shell makes the bytes
+    shell.setWorkingDirectory(m_dir.path());
+    shell.start("/bin/sh",
+                {"-c", "exec \"$0\" /p \"$(printf '\\376%.0s' $(seq 100)).txt\"", MAVRIX_PROGRAM});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const int job = NewestJob("Office");
+    ASSERT_GT(job, before);
+    const std::vector<ServerJob> jobs = JobsOn("Office");
+    const auto made = std::find_if(jobs.begin(), jobs.end(),
+                                   [job](const ServerJob& each) { return each.id == job; });
+    ASSERT_NE(made, jobs.end());
+    EXPECT_EQ(made->title, QString(85, QChar::ReplacementCharacter));
+    ::unlink((QFile::encodeName(m_dir.path()).toStdString() + "/" + name).c_str());
 }
 
 struct QueueRun {

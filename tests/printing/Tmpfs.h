@@ -1,7 +1,8 @@
 #pragma once
 // A small file system that fills up: a tmpfs of one page (4 KiB, less than any PDF file we
 // write, whichever font the desktop gives) mounted on a folder for one test, and
-// unmounted after it. Mounting needs root; where it fails, Reason() says why.
+// unmounted after it; Tmpfs::kNoNewFile holds no file at all. Mounting needs root; where it
+// fails, Reason() says why.
 
 #include <QDir>
 #include <QProcess>
@@ -9,10 +10,12 @@
 
 class Tmpfs {
 public:
-    explicit Tmpfs(const QString& folder) : m_folder(folder) {
+    static constexpr const char* kNoNewFile = "size=4k,nr_inodes=1"; // its folder is the one
+
+    explicit Tmpfs(const QString& folder, const QString& options = "size=4k") : m_folder(folder) {
         QDir().mkpath(folder);
         QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", folder});
+        mount.start("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder});
         m_mounted = mount.waitForFinished(30000) && mount.exitCode() == 0;
         if (!m_mounted)
             m_reason = "cannot mount a tmpfs on " + folder + " (needs root): " +
