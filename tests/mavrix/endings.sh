@@ -4,10 +4,12 @@
 # away and the window closed, each with the exit status a shell expects. Then two instances
 # sharing the list end in both orders, and together in one kill; the one that ends last lists
 # its file first, then the other's, then the older one. On a private X server (xvfb), a private
-# headless sway (sway) or KDE's compositor on a virtual output (kwin); skipped (77), saying why,
-# where that cannot start.
+# headless sway (sway), KDE's compositor on a virtual output (kwin) or GNOME's on a virtual
+# monitor (mutter); skipped (77), saying why, where that cannot start. mutter names no windows
+# without GNOME Shell: there a window shows when mutter shows one more, and closing it is
+# Alt+F4 on the one it shows.
 #
-#     endings.sh xvfb|sway|kwin MAVRIX
+#     endings.sh xvfb|sway|kwin|mutter MAVRIX
 set -euo pipefail
 here=$(dirname "$0")
 kind=$1
@@ -28,11 +30,11 @@ xvfb)
     python=/usr/bin/python3
     "$python" -c 'import Xlib' 2>/dev/null || skip "$python cannot import Xlib (python3-xlib)"
     ;;
-sway | kwin)
+sway | kwin | mutter)
     source "$here/../support/compositor.sh"
     ;;
 *)
-    echo "usage: endings.sh xvfb|sway|kwin MAVRIX" >&2
+    echo "usage: endings.sh xvfb|sway|kwin|mutter MAVRIX" >&2
     exit 2
     ;;
 esac
@@ -70,8 +72,9 @@ seed_settings() {
 }
 
 # The display server of the row, started with its folders under ROW; display_pid is its
-# process.
+# process. row_windows counts the windows the row opened.
 start_display() {
+    row_windows=0
     if [ "$kind" = xvfb ]; then
         start_xvfb "$1"
         display_pid=$xvfb_pid
@@ -84,12 +87,13 @@ start_display() {
 stop_display() {
     kill "$display_pid" 2>/dev/null || true
     wait "$display_pid" 2>/dev/null || true
-    # kwin is not this shell's child: its session bus is.
+    # kwin and mutter are not this shell's children: their session buses are.
     timeout 10 tail --pid="$display_pid" -f /dev/null 2>/dev/null || true
     display_pid=
 }
 
-# Whether a window so titled shows, within 20 s.
+# Whether a window so titled shows, within 20 s; on mutter, whether it shows as many windows as
+# the row opened.
 window_shows() {
     if [ "$kind" = xvfb ]; then
         [ -n "$(wait_for_window "^$1\$")" ]
@@ -97,8 +101,13 @@ window_shows() {
     fi
     local attempt
     for attempt in $(seq 100); do
-        "$here/../support/compositor-windows" list 2>/dev/null | cut -f 2- | grep -qxF "$1" &&
-            return 0
+        if [ "$kind" = mutter ]; then
+            [ "$("$here/../support/compositor-windows" count 2>/dev/null)" = "$row_windows" ] &&
+                return 0
+        else
+            "$here/../support/compositor-windows" list 2>/dev/null | cut -f 2- |
+                grep -qxF "$1" && return 0
+        fi
         sleep 0.2
     done
     return 1
@@ -133,6 +142,7 @@ start() {
     env --default-signal=INT "$mavrix" "$file" 2>>"$row/stderr" &
     started_pid=$!
     pids+=("$started_pid")
+    row_windows=$((row_windows + 1))
     if ! window_shows "Mavrix - $1.txt"; then
         fail "$1: no window"
         cat "$row/stderr"

@@ -35,8 +35,11 @@ SCRIPT
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
         export KWIN_AS_USER=65534
     fi
+    # The tests' captures of windows come from no installed desktop file that kwin would let
+    # take screenshots: kwin is told not to ask (KWin 5.27 and 6 read this).
     "${as_user[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" PATH=/usr/bin:/bin \
-        QT_QPA_PLATFORM=offscreen dbus-run-session -- "$home/run" >"$work/kwin.log" 2>&1 &
+        QT_QPA_PLATFORM=offscreen KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+        dbus-run-session -- "$home/run" >"$work/kwin.log" 2>&1 &
     local session=$! attempt
     for attempt in $(seq 150); do
         [ -S "$home/runtime/wayland-kwin" ] && [ -s "$home/pid" ] && [ -s "$home/bus" ] && break

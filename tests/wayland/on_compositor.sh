@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command on a private compositor: headless sway, or KDE's kwin on a virtual output;
-# skipped (status 77) when it cannot start here.
+# Runs a command on a private compositor: headless sway, KDE's kwin on a virtual output or
+# GNOME's mutter on a virtual monitor; skipped (status 77) when it cannot start here.
 #
-#     on_compositor.sh sway|kwin COMMAND [ARGS...]
+#     on_compositor.sh sway|kwin|mutter COMMAND [ARGS...]
 set -euo pipefail
 source "$(dirname "$0")/../support/compositor.sh"
 kind=$1
