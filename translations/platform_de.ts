@@ -161,6 +161,14 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
+        <source>Waiting for the print server &quot;%1&quot;...</source>
+        <translation>Warten auf den Druckserver „%1“ …</translation>
+    </message>
+    <message>
+        <source>Job %2 went to &quot;%1&quot;, but the print server did not confirm it: it may have printed.</source>
+        <translation>Auftrag %2 ging an „%1“, aber der Druckserver hat ihn nicht bestätigt: Er wurde vielleicht gedruckt.</translation>
+    </message>
+    <message>
         <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
         <translation>Der Druckserver „%1“ hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>

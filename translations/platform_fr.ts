@@ -161,6 +161,14 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
+        <source>Waiting for the print server &quot;%1&quot;...</source>
+        <translation>En attente du serveur d&apos;impression «&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>Job %2 went to &quot;%1&quot;, but the print server did not confirm it: it may have printed.</source>
+        <translation>La tâche %2 est partie vers «&#xa0;%1&#xa0;», mais le serveur d&apos;impression ne l&apos;a pas confirmée&#xa0;: elle a peut-être été imprimée.</translation>
+    </message>
+    <message>
         <source>The print server &quot;%1&quot; did not answer within %2 seconds.</source>
         <translation>Le serveur d&apos;impression «&#xa0;%1&#xa0;» n&apos;a pas répondu dans les %2 secondes.</translation>
     </message>

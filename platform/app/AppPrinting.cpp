@@ -24,10 +24,12 @@ AppPrinter& CWinApp::GetPrinter() {
     return *m_printer;
 }
 
+// Waiting that the user cut short needs no word.
 BOOL CWinApp::ReachPrintServer() {
     if (GetPrinter().ReachServer())
         return TRUE;
-    ReportPrintServerSilent();
+    if (!GetPrinter().Cancelled())
+        ReportPrintServerSilent();
     return FALSE;
 }
 
@@ -63,7 +65,8 @@ bool CWinApp::PrintDocumentFile(const CCommandLineInfo& info) {
         case AppPrinter::Choice::PdfFile:
             break;
         case AppPrinter::Choice::ServerSilent:
-            ReportPrintServerSilent();
+            if (!GetPrinter().Cancelled())
+                ReportPrintServerSilent();
             return false;
         case AppPrinter::Choice::NoSuchPrinter:
             AfxMessageBox(

@@ -175,6 +175,16 @@ CString CView::JobTitle() const {
 }
 
 void CView::ReportPrintFailure(const AppPrinter& printer) {
+    if (printer.Cancelled())
+        return;
+    if (printer.UnconfirmedJob() > 0) {
+        AfxMessageBox(
+            AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_UNCONFIRMED)),
+                       {printer.Destination().toStdString(),
+                        std::to_string(printer.UnconfirmedJob())}),
+            MB_ICONEXCLAMATION);
+        return;
+    }
     if (printer.ServerSilent()) {
         if (CWinApp* app = AfxGetApp())
             app->ReportPrintServerSilent();

@@ -3,6 +3,7 @@
 #include "print/JobOptions.h"
 #include "print/PdfJob.h"
 #include "print/PrintServer.h"
+#include "print/ServerWait.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -77,13 +78,17 @@ int AppPrinter::ServerWaitSeconds() {
 bool AppPrinter::ReachServer() {
     PrintServer server;
     const bool first = !m_printer;
+    PrintServer::DefaultQueue queue;
+    PrintServer::Queue defaults;
     // Asked every time: a server that stopped still takes connections, and only a question
     // shows it no longer answers.
-    const PrintServer::DefaultQueue queue = server.FindDefaultQueue();
-    const PrintServer::Queue defaults =
-        !first || queue.name.isEmpty() ? PrintServer::Queue{} : server.FindQueue(queue.name);
-    m_serverSilent = server.GetState() == PrintServer::State::Silent;
-    if (m_serverSilent)
+    WaitForServer(server, [&] {
+        server.Connect();
+        queue = server.FindDefaultQueue();
+        if (first && !queue.name.isEmpty())
+            defaults = server.FindQueue(queue.name);
+    });
+    if (!Answered(server))
         return false;
     Printer();
     if (!first)
@@ -96,6 +101,13 @@ bool AppPrinter::ReachServer() {
     else
         UseNoQueue();
     return true;
+}
+
+// False when the server did not answer in time or the user stopped waiting.
+bool AppPrinter::Answered(const PrintServer& server) {
+    m_serverSilent = server.GetState() == PrintServer::State::Silent;
+    m_cancelled = server.GetState() == PrintServer::State::Cut;
+    return !m_serverSilent && !m_cancelled;
 }
 
 QPrinter& AppPrinter::Printer() {
@@ -125,9 +137,12 @@ QByteArray AppPrinter::Destination() const {
 AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArray& port,
                                       const QByteArray& documentPath) {
     PrintServer server;
-    const PrintServer::Queue queue = server.FindQueue(printerName);
-    m_serverSilent = server.GetState() == PrintServer::State::Silent;
-    if (m_serverSilent)
+    PrintServer::Queue queue;
+    WaitForServer(server, [&] {
+        server.Connect();
+        queue = server.FindQueue(printerName);
+    });
+    if (!Answered(server))
         return Choice::ServerSilent;
     Printer();
     m_missingDefault.clear();
@@ -171,6 +186,8 @@ QByteArray AppPrinter::PdfPath() const {
 QPagedPaintDevice* AppPrinter::BeginJob(const QString& title) {
     m_failure.clear();
     m_serverSilent = false;
+    m_cancelled = false;
+    m_unconfirmedJob = 0;
     m_title = PlainTitle(title);
     QPrinter& printer = Printer();
     auto target = printer.outputFormat() == QPrinter::PdfFormat
@@ -197,9 +214,17 @@ bool AppPrinter::EndJob() {
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
         return true;
     PrintServer server;
-    const int made = server.Submit(m_printer->printerName(), m_title, JobOptions(*m_printer),
-                                   job->SpoolDescriptor());
-    m_serverSilent = server.GetState() == PrintServer::State::Silent;
+    const PrintServer::Options options = JobOptions(*m_printer);
+    const QString queue = m_printer->printerName();
+    int made = 0;
+    WaitForServer(server, [&] {
+        server.Connect();
+        made = server.Submit(queue, m_title, options, job->SpoolDescriptor());
+    });
+    m_unconfirmedJob = server.UnconfirmedJob();
+    Answered(server);
+    m_serverSilent = m_serverSilent && m_unconfirmedJob == 0;
+    m_cancelled = m_cancelled && m_unconfirmedJob == 0;
     m_failure = server.Failure();
     return made > 0;
 }

@@ -7,7 +7,8 @@
 // then looks as the window does, text at its on-screen size.
 //
 // The print server is asked before anything else: a server that does not answer costs at most
-// PrintServer::WaitSeconds(), never the minutes Qt's printer calls would wait. A job's pages are
+// PrintServer::WaitSeconds(), never the minutes Qt's printer calls would wait, and a window
+// goes on answering meanwhile (ServerWait). A job's pages are
 // drawn into a PDF of our own, every write checked (PdfJob), which becomes the PDF file or goes
 // to the server's queue; the job was made when the server answered with its number.
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 class PdfJob;
+class PrintServer;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -60,8 +62,11 @@ public:
     void DropJob();
     QString JobFailure() const { return m_failure; }     // why not, when known
     bool ServerSilent() const { return m_serverSilent; } // the last ask found no answer
+    bool Cancelled() const { return m_cancelled; }       // the user, or the program's end, cut it
+    int UnconfirmedJob() const { return m_unconfirmedJob; } // sent whole, never confirmed
 
 private:
+    bool Answered(const PrintServer& server);
     void UseQueue(const QString& name, int orientation);
     void UseNoQueue();
     QByteArray PdfPath() const;
@@ -74,4 +79,6 @@ private:
     QString m_missingDefault;
     bool m_noDefault = false;
     bool m_serverSilent = false;
+    bool m_cancelled = false;
+    int m_unconfirmedJob = 0;
 };

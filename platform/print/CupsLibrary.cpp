@@ -35,7 +35,8 @@ std::optional<CupsLibrary> OpenCups() {
         Find(library, "cupsStartDocument", c.startDocument) &&
         Find(library, "cupsWriteRequestData", c.writeRequestData) &&
         Find(library, "cupsFinishDocument", c.finishDocument) &&
-        Find(library, "cupsCancelJob2", c.cancelJob) &&
+        Find(library, "cupsCancelJob2", c.cancelJob) && Find(library, "cupsGetJobs2", c.getJobs) &&
+        Find(library, "cupsFreeJobs", c.freeJobs) &&
         Find(library, "httpAssembleURIf", c.assembleUri);
     if (!found) {
         dlclose(library);

@@ -32,6 +32,8 @@ struct CupsLibrary {
     decltype(&cupsWriteRequestData) writeRequestData;
     decltype(&cupsFinishDocument) finishDocument;
     decltype(&cupsCancelJob2) cancelJob;
+    decltype(&cupsGetJobs2) getJobs;
+    decltype(&cupsFreeJobs) freeJobs;
     decltype(&httpAssembleURIf) assembleUri;
 };
 

@@ -3,10 +3,9 @@
 #include "object/QtText.h"
 #include "print/CupsLibrary.h"
 
-#include <QCursor>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -17,24 +16,8 @@ namespace {
 
 constexpr int kServerWaitSeconds = 30;
 constexpr size_t kChunkSize = 64 * 1024;
-
-// A window shows it is waiting; no window, no cursor.
-class BusyCursor {
-public:
-    BusyCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyCursor() {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    bool m_shown;
-};
+// To take away a job left empty, after the conversation itself ended without an answer.
+constexpr int kCleanUpSeconds = 2;
 
 QString ServerReason(const CupsLibrary& cups) {
     QString reason = QString::fromUtf8(cups.lastErrorString()).trimmed();
@@ -73,31 +56,48 @@ QString PrintServer::Name() {
     return cups ? QString::fromLocal8Bit(cups->server()) : QString();
 }
 
-PrintServer::PrintServer() : m_cups(Cups()) {
-    if (!m_cups)
-        return;
-    const BusyCursor busy;
-    QElapsedTimer waited;
-    waited.start();
-    int cancel = 0;
-    m_http = m_cups->connect(m_cups->server(), m_cups->port(), nullptr, AF_UNSPEC,
-                             m_cups->encryption(), 1, WaitSeconds() * 1000, &cancel);
-    if (!m_http) {
-        // A server that refuses or is not there says so at once; one that drops what it is
-        // sent says nothing until the wait is over.
-        const int error = errno;
-        const bool timedOut = error == ETIMEDOUT || waited.elapsed() >= WaitSeconds() * 1000;
-        m_state = timedOut ? State::Silent : State::None;
-        m_failure = SystemErrorText(error);
-        return;
-    }
-    m_cups->setTimeout(m_http, WaitSeconds(), &PrintServer::OnTimeout, this);
-    m_state = State::Answering;
-}
+PrintServer::PrintServer() : m_cups(Cups()), m_waitSeconds(WaitSeconds()) {}
 
 PrintServer::~PrintServer() {
     if (m_http)
         m_cups->close(m_http);
+}
+
+void PrintServer::Connect() {
+    if (!m_cups || m_http)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    http_t* http = m_cups->connect(m_cups->server(), m_cups->port(), nullptr, AF_UNSPEC,
+                                   m_cups->encryption(), 1, m_waitSeconds * 1000, &m_connectCancel);
+    if (!http) {
+        // A server that refuses or is not there says so at once; one that drops what it is
+        // sent says nothing until the wait is over.
+        const int error = errno;
+        const bool timedOut = error == ETIMEDOUT || waited.elapsed() >= m_waitSeconds * 1000;
+        m_state = m_cut ? State::Cut : timedOut ? State::Silent : State::None;
+        m_failure = SystemErrorText(error);
+        return;
+    }
+    m_cups->setTimeout(http, m_waitSeconds, &PrintServer::OnTimeout, this);
+    const std::lock_guard lock(m_httpMutex);
+    m_http = http;
+    m_state = State::Answering;
+    if (m_cut) {
+        m_state = State::Cut;
+        m_cups->shutdown(m_http);
+    }
+}
+
+// The socket is shut, so that whatever libcups waits for on it ends now.
+void PrintServer::Cut() {
+    m_cut = true;
+    std::atomic_ref<int>{m_connectCancel}.store(1);
+    const std::lock_guard lock(m_httpMutex);
+    State answering = State::Answering;
+    m_state.compare_exchange_strong(answering, State::Cut);
+    if (m_http)
+        m_cups->shutdown(m_http);
 }
 
 // libcups asks whether to go on waiting; it does not, and the connection is cut so that no
@@ -150,7 +150,6 @@ PrintServer::DefaultQueue PrintServer::FindDefaultQueue() {
     DefaultQueue queue;
     if (m_state != State::Answering)
         return queue;
-    const BusyCursor busy;
     if (cups_dest_t* dest = m_cups->getNamedDest(m_http, nullptr, nullptr)) {
         queue.name = QString::fromUtf8(dest->name);
         m_cups->freeDests(1, dest);
@@ -172,7 +171,6 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     Queue queue;
     if (m_state != State::Answering)
         return queue;
-    const BusyCursor busy;
     ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                       AddressOf(*m_cups, name.toUtf8()).uri.constData());
@@ -194,32 +192,45 @@ int PrintServer::Submit(const QString& queue, const QString& title, const Option
     if (m_state != State::Answering)
         return 0;
     m_failure.clear();
-    const BusyCursor busy;
+    m_unconfirmedJob = 0;
     const QByteArray name = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
     const int job = CreateJob(name, jobTitle, options);
-    if (job <= 0)
+    if (job <= 0) {
+        // Asked and not answered: the server may hold an empty job whose number never came.
+        if (m_state != State::Answering && m_state != State::None)
+            CancelEmptyJob(name, jobTitle, 0);
         return 0;
+    }
     if (m_cups->startDocument(m_http, name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF,
                               1) != HTTP_STATUS_CONTINUE) {
         Failed();
-        Cancel(name, job);
+        CancelEmptyJob(name, jobTitle, job);
         return 0;
     }
-    const QString unread = SendDocument(descriptor);
+    bool sentAll = false;
+    const QString unread = SendDocument(descriptor, sentAll);
     // The server's answer to the document ends the request, even after a failed read.
     m_cups->finishDocument(m_http, name.constData());
     if (!unread.isEmpty() || Failed()) {
         if (!unread.isEmpty())
             m_failure = unread;
-        Cancel(name, job);
+        // All of it went and no answer came: the job may well print, and printing again
+        // would print it twice.
+        if (sentAll && unread.isEmpty() && (m_state == State::Silent || m_state == State::Cut)) {
+            m_unconfirmedJob = job;
+            return 0;
+        }
+        CancelEmptyJob(name, jobTitle, job);
         return 0;
     }
     return job;
 }
 
-// The spooled file from its start; a reason when it could not all be read or sent.
-QString PrintServer::SendDocument(int descriptor) {
+// The spooled file from its start; a reason when it could not all be read. sentAll tells
+// whether the server took every byte.
+QString PrintServer::SendDocument(int descriptor, bool& sentAll) {
+    sentAll = false;
     if (::lseek(descriptor, 0, SEEK_SET) != 0)
         return SystemErrorText(errno);
     std::vector<char> chunk(kChunkSize);
@@ -229,15 +240,42 @@ QString PrintServer::SendDocument(int descriptor) {
             continue;
         if (got < 0)
             return SystemErrorText(errno);
-        if (got == 0)
+        if (got == 0) {
+            sentAll = true;
             return {};
+        }
         if (m_cups->writeRequestData(m_http, chunk.data(), static_cast<size_t>(got)) !=
             HTTP_STATUS_CONTINUE)
             return {}; // the server's answer says why
     }
 }
 
-void PrintServer::Cancel(const QByteArray& queue, int job) {
-    if (m_state == State::Answering)
-        m_cups->cancelJob(m_http, queue.constData(), job, 0);
+// A job left without its document goes: on this connection while it answers, else on a new one
+// that waits less, since the user has waited once already. Job 0: the newest of this user's
+// jobs on the queue with that title and nothing in it.
+void PrintServer::CancelEmptyJob(const QByteArray& queue, const QByteArray& title, int job) {
+    if (m_state == State::Answering) {
+        if (job <= 0)
+            job = FindEmptyJob(queue, title);
+        if (job > 0)
+            m_cups->cancelJob(m_http, queue.constData(), job, 0);
+        return;
+    }
+    PrintServer other;
+    other.m_waitSeconds = std::min(m_waitSeconds, kCleanUpSeconds);
+    other.Connect();
+    if (other.GetState() == State::Answering)
+        other.CancelEmptyJob(queue, title, job);
+}
+
+int PrintServer::FindEmptyJob(const QByteArray& queue, const QByteArray& title) {
+    cups_job_t* jobs = nullptr;
+    const int count = m_cups->getJobs(m_http, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+    int newest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].size == 0 && jobs[i].title && title == jobs[i].title)
+            newest = std::max(newest, jobs[i].id);
+    }
+    m_cups->freeJobs(count, jobs);
+    return newest;
 }

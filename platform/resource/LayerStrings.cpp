@@ -15,6 +15,7 @@ const StringResource layerStrings[] = {
     {AFX_IDS_SAVEFILE, RC_TEXT("String", "Save As")},
     {AFX_IDS_RECENT_FILE, RC_TEXT("String", "Recent File")},
     {AFX_IDS_PRINTSETUP, RC_TEXT("String", "Print Setup")},
+    {AFX_IDS_WAITING_FOR_SERVER, RC_TEXT("String", "Waiting for the print server \"%1\"...")},
     {AFX_IDP_FAILED_TO_CREATE_DOC, RC_TEXT("String", "Failed to create empty document.")},
     {AFX_IDP_FAILED_TO_OPEN_DOC, RC_TEXT("String", "Cannot open the file \"%1\":\n%2.")},
     {AFX_IDP_FAILED_TO_SAVE_DOC, RC_TEXT("String", "Cannot save the file \"%1\":\n%2.")},
@@ -35,6 +36,10 @@ const StringResource layerStrings[] = {
     {AFX_IDP_PRINT_REFUSED, RC_TEXT("String", "Printing on \"%1\" failed:\n%2.")},
     {AFX_IDP_PRINT_SERVER_SILENT,
      RC_TEXT("String", "The print server \"%1\" did not answer within %2 seconds.")},
+    // The document went whole and the server's answer did not come.
+    {AFX_IDP_PRINT_UNCONFIRMED,
+     RC_TEXT("String", "Job %2 went to \"%1\", but the print server did not confirm it: it may "
+                       "have printed.")},
     {AFX_IDP_NO_PAGES_CHOSEN,
      RC_TEXT("String", "The pages chosen are not in the document, so nothing was printed.")},
     // The print preview bar.

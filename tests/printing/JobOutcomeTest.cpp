@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -424,21 +425,34 @@ TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {
     const QByteArray stopped = qgetenv("STOPPED_CUPS_SERVER");
     ASSERT_FALSE(stopped.isEmpty());
     qputenv("PRINT_SERVER_WAIT", QByteArray::number(kWaitSeconds));
-    cupsSetServer(stopped.constData()); // libcups keeps the server it was told for the thread
+    // The server is asked on a thread of its own, whose libcups reads the variable; this
+    // thread's libcups keeps the server it was told, and names it in the message.
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", stopped);
+    cupsSetServer(stopped.constData());
     QString message;
     bool busyWhileShown = true;
-    WhenModalShows([&](QWidget& modal) {
+    bool waitingShown = false;
+    const std::function<void(QWidget&)> read = [&](QWidget& modal) {
+        if (qobject_cast<QProgressDialog*>(&modal)) { // the wait, not yet its end
+            waitingShown = true;
+            WhenModalShows(read);
+            return;
+        }
         busyWhileShown = QGuiApplication::overrideCursor() != nullptr;
         message = static_cast<QMessageBox&>(modal).text();
         static_cast<QDialog&>(modal).accept();
-    });
+    };
+    WhenModalShows(read);
     Action(ID_FILE_PRINT)->trigger();
+    qputenv("CUPS_SERVER", server);
     cupsSetServer(nullptr);
     qunsetenv("PRINT_SERVER_WAIT");
     EXPECT_EQ(message, QString("The print server \"%1\" did not answer within %2 seconds.")
                            .arg(QString::fromUtf8(stopped))
                            .arg(kWaitSeconds));
     EXPECT_FALSE(busyWhileShown);
+    EXPECT_TRUE(waitingShown);
 }
 
 } // namespace
