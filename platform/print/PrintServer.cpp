@@ -104,7 +104,8 @@ void PrintServer::Cut() {
 // retry of libcups's waits again.
 int PrintServer::OnTimeout(http_t* http, void* server) {
     auto* self = static_cast<PrintServer*>(server);
-    self->m_state = State::Silent;
+    State answering = State::Answering;
+    self->m_state.compare_exchange_strong(answering, State::Silent);
     self->m_cups->shutdown(http);
     return 0;
 }

@@ -6,15 +6,18 @@
 // window's drawing, and the Print dialog's choices reach the job.
 
 #include "ExampleWords.h"
+#include "IppRelay.h"
 #include "MavrixRun.h"
 #include "MavrixTestSupport.h"
 #include "PdfText.h"
 #include "ServerJobs.h"
 #include "Tmpfs.h"
 
+#include "docview/CView.h"
 #include "docview/PreviewWidget.h"
 #include "print/AppPrinter.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -24,6 +27,7 @@
 #include <QPrintEngine>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,6 +40,20 @@
 #include <optional>
 
 namespace {
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : m_paints(paints) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    int& m_paints;
+};
 
 // Shorter than a user's wait, long enough for a server that answers.
 constexpr int kWaitSeconds = 3;
@@ -453,6 +471,123 @@ TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {
                            .arg(kWaitSeconds));
     EXPECT_FALSE(busyWhileShown);
     EXPECT_TRUE(waitingShown);
+}
+
+// The jobs made on a queue since the job newestBefore, once none of them waits any more.
+std::vector<ServerJob> SettledJobsAfter(const QString& queue, int newestBefore) {
+    std::vector<ServerJob> made;
+    (void)QTest::qWaitFor(
+        [&] {
+            made.clear();
+            bool settled = true;
+            for (const ServerJob& job : JobsOn(queue)) {
+                if (job.id > newestBefore) {
+                    made.push_back(job);
+                    settled = settled && job.state >= IPP_JSTATE_STOPPED;
+                }
+            }
+            return settled;
+        },
+        20000);
+    return made;
+}
+
+// An answer lost on its way back is told as what it is, in bounded time: the document went
+// whole, so the job may print (and did), and is named so that nobody prints it again; or the
+// job was made and its number never came, and the empty job left on the server is cancelled.
+struct LostAnswer {
+    const char* held;
+    QString message;       // after "mavrix: ", %1 standing for the job or the server
+    ipp_jstate_t jobState; // of the one job made
+};
+
+void PrintTo(const LostAnswer& row, std::ostream* out) {
+    *out << row.held;
+}
+
+class LostAnswerTest : public JobOutcomeTest, public testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(LostAnswerTest, IsToldAsWhatItIs) {
+    const LostAnswer& row = GetParam();
+    const IppRelay relay(Path("relay.sock"), row.held);
+    ASSERT_TRUE(relay.Ready());
+    MakeDocument("quarterly.txt");
+    const int before = NewestJob("Office");
+    const ProgramRun run = RunMavrix(
+        {"/p", "quarterly.txt"}, m_dir.path(),
+        {"CUPS_SERVER=" + relay.Path(), "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+    ASSERT_TRUE(run.ended);
+    EXPECT_LT(run.seconds, kHangSeconds);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().state, row.jobState);
+    const QString told = row.jobState == IPP_JSTATE_COMPLETED
+                             ? row.message.arg(made.front().id)
+                             : row.message.arg(relay.Path()).arg(kWaitSeconds);
+    EXPECT_EQ(run.Messages(), QStringList{"mavrix: " + told}) << run.standardError.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LostAnswerTest,
+    testing::Values(LostAnswer{"send-document",
+                               "Job %1 went to \"Office\", but the print server did not confirm "
+                               "it: it may have printed.",
+                               IPP_JSTATE_COMPLETED},
+                    LostAnswer{"create-job",
+                               "The print server \"%1\" did not answer within %2 seconds.",
+                               IPP_JSTATE_CANCELED}),
+    [](const auto& row) {
+        return row.param.jobState == IPP_JSTATE_COMPLETED ? "TheDocumentsAnswer" : "TheJobsAnswer";
+    });
+
+// While the window waits for the server, it paints, and the box that says so cancels the wait
+// at once; nothing is then reported, and the job left empty goes.
+TEST_F(JobOutcomeTest, TheWindowPaintsWhileItWaitsAndCancelEndsTheWait) {
+    const IppRelay relay(Path("relay.sock"), "create-job");
+    ASSERT_TRUE(relay.Ready());
+    Start();
+    ASSERT_EQ(theApp.GetPrinter().Select("Office", "lp0", {}), AppPrinter::Choice::Queue);
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(relay.Path()));
+    qputenv("PRINT_SERVER_WAIT", "20");
+    const int before = NewestJob("Office");
+
+    QWidget* view = m_frame->GetActiveView()->GetSafeWidget();
+    int paints = 0;
+    PaintCounter counter(paints);
+    view->installEventFilter(&counter);
+    bool boxShown = false;
+    QElapsedTimer waited;
+    const std::function<void(QWidget&)> cancel = [&](QWidget& modal) {
+        auto* box = qobject_cast<QProgressDialog*>(&modal);
+        if (!box) {
+            ADD_FAILURE() << "a message showed: " << modal.windowTitle().toStdString();
+            static_cast<QDialog&>(modal).reject();
+            return;
+        }
+        boxShown = true;
+        paints = 0;
+        view->update();
+        QTimer::singleShot(200, box, [box, &waited] {
+            waited.start();
+            box->findChild<QPushButton*>()->click(); // its Cancel
+        });
+    };
+    WhenModalShows(cancel);
+    m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
+    const qint64 afterCancel = waited.isValid() ? waited.elapsed() : -1;
+    qputenv("CUPS_SERVER", server);
+    qunsetenv("PRINT_SERVER_WAIT");
+    view->removeEventFilter(&counter);
+
+    EXPECT_TRUE(boxShown);
+    EXPECT_GT(paints, 0) << "the view did not paint while the window waited";
+    EXPECT_GE(afterCancel, 0);
+    EXPECT_LT(afterCancel, 3000);
+    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().state, IPP_JSTATE_CANCELED);
 }
 
 } // namespace

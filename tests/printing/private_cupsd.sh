@@ -13,9 +13,9 @@
 # When a server cannot be started (cupsd or cups-pdf missing, not root), the tests are skipped
 # with exit status 77 and the reason.
 #
-#     private_cupsd.sh PRINT_SERVER_TESTS
+#     private_cupsd.sh PRINT_SERVER_TESTS [ARGUMENTS...]
 set -euo pipefail
-tests=$1
+tests=("$@")
 
 skip() {
     echo "SKIPPED: $*" >&2
@@ -142,7 +142,7 @@ export CUPS_SERVER=$main CUPS_REQUEST_ROOT=$work/main/spool
 export FORGETFUL_CUPS_SERVER=$work/forgetful/cups.sock STOPPED_CUPS_SERVER=$work/stopped/cups.sock
 
 status=0
-"$tests" || status=$?
+"${tests[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
     # What the servers said of their jobs: their filters' and backends' ends and errors, without
     # the tests' polling of the job lists and the jobs' argument and environment dumps.
