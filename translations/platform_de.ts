@@ -161,6 +161,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
+        <source>The print server &quot;%1&quot; cannot be reached, so nothing was printed:
+%2.</source>
+        <translation>Der Druckserver „%1“ ist nicht erreichbar; es wurde nichts gedruckt:
+%2.</translation>
+    </message>
+    <message>
         <source>Waiting for the print server &quot;%1&quot;...</source>
         <translation>Warten auf den Druckserver „%1“ …</translation>
     </message>

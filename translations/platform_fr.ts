@@ -161,6 +161,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
+        <source>The print server &quot;%1&quot; cannot be reached, so nothing was printed:
+%2.</source>
+        <translation>Le serveur d&apos;impression «&#xa0;%1&#xa0;» est injoignable, rien n&apos;a été imprimé&#xa0;:
+%2.</translation>
+    </message>
+    <message>
         <source>Waiting for the print server &quot;%1&quot;...</source>
         <translation>En attente du serveur d&apos;impression «&#xa0;%1&#xa0;»…</translation>
     </message>

@@ -41,6 +41,14 @@ void CWinApp::ReportPrintServerSilent() {
         MB_ICONEXCLAMATION);
 }
 
+void CWinApp::ReportPrintServerUnreachable() {
+    AfxMessageBox(
+        AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_SERVER_UNREACHABLE)),
+                   {AppPrinter::ServerName().toStdString(),
+                    GetPrinter().ServerUnreachable().toStdString()}),
+        MB_ICONEXCLAMATION);
+}
+
 void CWinApp::OnFilePrintSetup() {
     if (!ReachPrintServer())
         return;

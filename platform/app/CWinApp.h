@@ -79,7 +79,8 @@ public:
     AppPrinter& GetPrinter();
     // Before a print command: false, after saying so, when the print server did not answer.
     BOOL ReachPrintServer();
-    void ReportPrintServerSilent(); // the print server did not answer in time
+    void ReportPrintServerSilent();      // the print server did not answer in time
+    void ReportPrintServerUnreachable(); // nothing listens where the print server should be
 
     // Standard command handlers for message maps.
     void OnFileNew();

@@ -108,8 +108,13 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 namespace {
 
 // Printing with no dialog has no printer: LPDEST or PRINTER named a queue that is not there,
-// the server has no default, or there is no server.
+// the server has no default, or there is no server, nor libcups to reach one.
 void ReportNoPrinter(const AppPrinter& printer) {
+    CWinApp* app = AfxGetApp();
+    if (app && !printer.ServerUnreachable().isEmpty()) {
+        app->ReportPrintServerUnreachable();
+        return;
+    }
     if (printer.MissingDefault().isEmpty()) {
         AfxMessageBox(printer.NoDefault() ? AFX_IDP_NO_DEFAULT_PRINTER : AFX_IDP_NO_PRINTER,
                       MB_ICONEXCLAMATION);
@@ -179,9 +184,9 @@ void CView::ReportPrintFailure(const AppPrinter& printer) {
         return;
     if (printer.UnconfirmedJob() > 0) {
         AfxMessageBox(
-            AfxMessage(AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_UNCONFIRMED)),
-                       {printer.Destination().toStdString(),
-                        std::to_string(printer.UnconfirmedJob())}),
+            AfxMessage(
+                AfxTranslate(kStringContext, AfxFindString(AFX_IDP_PRINT_UNCONFIRMED)),
+                {printer.Destination().toStdString(), std::to_string(printer.UnconfirmedJob())}),
             MB_ICONEXCLAMATION);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -37,6 +38,22 @@ QByteArray AbsolutePath(const QByteArray& path) {
         return path;
     std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
     return folder ? QByteArray(folder.get()) + '/' + path : path;
+}
+
+// IPP's self-describing paper names end in the size: "na_letter_8.5x11in", "iso_a5_148x210mm".
+QPageSize PaperNamed(const QByteArray& media) {
+    const QByteArray size = media.mid(media.lastIndexOf('_') + 1);
+    const bool inches = size.endsWith("in");
+    if (!inches && !size.endsWith("mm"))
+        return {};
+    const QList<QByteArray> sides = size.chopped(2).split('x');
+    bool wide = false;
+    bool high = false;
+    const double width = sides.size() == 2 ? sides[0].toDouble(&wide) : 0;
+    const double height = sides.size() == 2 ? sides[1].toDouble(&high) : 0;
+    if (!wide || !high || width <= 0 || height <= 0)
+        return {};
+    return QPageSize(QSizeF(width, height), inches ? QPageSize::Inch : QPageSize::Millimeter);
 }
 
 // Servers list titles and log them; a line break or an escape sequence has no place there.
@@ -93,14 +110,20 @@ bool AppPrinter::ReachServer() {
     Printer();
     if (!first)
         return true;
+    m_unreachable = Unreachable(server);
     m_missingDefault = queue.namedByVariable;
     m_noDefault = server.GetState() == PrintServer::State::Answering && queue.name.isEmpty() &&
                   queue.namedByVariable.isEmpty();
     if (defaults.exists)
-        UseQueue(queue.name, defaults.orientation);
+        UseQueue(queue.name, defaults);
     else
         UseNoQueue();
     return true;
+}
+
+// Why no server could be reached, when libcups tried and was refused; empty otherwise.
+QString AppPrinter::Unreachable(const PrintServer& server) {
+    return server.GetState() == PrintServer::State::None ? server.Failure() : QString();
 }
 
 // False when the server did not answer in time or the user stopped waiting.
@@ -145,10 +168,11 @@ AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArr
     if (!Answered(server))
         return Choice::ServerSilent;
     Printer();
+    m_unreachable = Unreachable(server);
     m_missingDefault.clear();
     m_noDefault = false;
     if (queue.exists) {
-        UseQueue(printerName, queue.orientation);
+        UseQueue(printerName, queue);
         return Choice::Queue;
     }
     if (printerName == QLatin1String("PDF") || NamesPdfFile(port)) {
@@ -167,13 +191,17 @@ void AppPrinter::UseNoQueue() {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
 }
 
-void AppPrinter::UseQueue(const QString& name, int orientation) {
+// The server's word for the queue's paper; Qt's, from its PPD, where the server has none.
+void AppPrinter::UseQueue(const QString& name, const PrintServer::Queue& queue) {
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setPrinterName(name);
-    const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+    QPageSize paper = PaperNamed(queue.media);
+    if (!paper.isValid())
+        paper = QPrinterInfo::printerInfo(name).defaultPageSize();
     if (paper.isValid())
         m_printer->setPageSize(paper);
-    const bool landscape = orientation == kLandscape || orientation == kReverseLandscape;
+    const bool landscape =
+        queue.orientation == kLandscape || queue.orientation == kReverseLandscape;
     m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 

@@ -12,13 +12,14 @@
 // drawn into a PDF of our own, every write checked (PdfJob), which becomes the PDF file or goes
 // to the server's queue; the job was made when the server answered with its number.
 
+#include "print/PrintServer.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
 class PdfJob;
-class PrintServer;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -42,6 +43,9 @@ public:
     // Neither holds once a queue was chosen, nor when there is no server at all.
     const QString& MissingDefault() const { return m_missingDefault; }
     bool NoDefault() const { return m_noDefault; }
+    // Why there is no server to ask (nothing listens where libcups looks); empty when there is
+    // one, or libcups itself is missing.
+    const QString& ServerUnreachable() const { return m_unreachable; }
     QByteArray Destination() const; // the printer's name, or the PDF file's by its bytes
 
     // The printer that a command line names. A queue of the print server by that name always
@@ -67,7 +71,8 @@ public:
 
 private:
     bool Answered(const PrintServer& server);
-    void UseQueue(const QString& name, int orientation);
+    static QString Unreachable(const PrintServer& server);
+    void UseQueue(const QString& name, const PrintServer::Queue& queue);
     void UseNoQueue();
     QByteArray PdfPath() const;
 
@@ -77,6 +82,7 @@ private:
     QString m_title;
     QString m_failure;
     QString m_missingDefault;
+    QString m_unreachable;
     bool m_noDefault = false;
     bool m_serverSilent = false;
     bool m_cancelled = false;

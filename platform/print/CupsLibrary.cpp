@@ -24,7 +24,9 @@ std::optional<CupsLibrary> OpenCups() {
         Find(library, "cupsGetNamedDest", c.getNamedDest) &&
         Find(library, "cupsFreeDests", c.freeDests) &&
         Find(library, "ippNewRequest", c.newRequest) &&
-        Find(library, "ippAddString", c.addString) && Find(library, "cupsDoRequest", c.doRequest) &&
+        Find(library, "ippAddString", c.addString) &&
+        Find(library, "ippAddStrings", c.addStrings) &&
+        Find(library, "ippGetString", c.getString) && Find(library, "cupsDoRequest", c.doRequest) &&
         Find(library, "ippFindAttribute", c.findAttribute) &&
         Find(library, "ippGetInteger", c.getInteger) && Find(library, "ippDelete", c.deleteIpp) &&
         Find(library, "cupsLastError", c.lastError) &&

@@ -18,6 +18,8 @@ struct CupsLibrary {
     decltype(&cupsFreeDests) freeDests;
     decltype(&ippNewRequest) newRequest;
     decltype(&ippAddString) addString;
+    decltype(&ippAddStrings) addStrings;
+    decltype(&ippGetString) getString;
     decltype(&cupsDoRequest) doRequest;
     decltype(&ippFindAttribute) findAttribute;
     decltype(&ippGetInteger) getInteger;

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +21,27 @@ constexpr int kServerWaitSeconds = 30;
 constexpr size_t kChunkSize = 64 * 1024;
 // To take away a job left empty, after the conversation itself ended without an answer.
 constexpr int kCleanUpSeconds = 2;
+
+// Why nothing answered at the server's address. libcups closes what it tried before it
+// returns, which leaves errno at EBADF; a socket's path is then asked again, directly. 0 when
+// the reason is not known.
+int RefusalOf(const char* server, int error) {
+    if (error != EBADF)
+        return error;
+    sockaddr_un address{};
+    if (!server || server[0] != '/' || std::strlen(server) >= sizeof address.sun_path)
+        return 0;
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, server);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return 0;
+    const int refused =
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0
+                                                                                           : errno;
+    ::close(probe);
+    return refused;
+}
 
 QString ServerReason(const CupsLibrary& cups) {
     QString reason = QString::fromUtf8(cups.lastErrorString()).trimmed();
@@ -76,7 +100,8 @@ void PrintServer::Connect() {
         const int error = errno;
         const bool timedOut = error == ETIMEDOUT || waited.elapsed() >= m_waitSeconds * 1000;
         m_state = m_cut ? State::Cut : timedOut ? State::Silent : State::None;
-        m_failure = SystemErrorText(error);
+        const int reason = m_state == State::None ? RefusalOf(m_cups->server(), error) : error;
+        m_failure = reason ? SystemErrorText(reason) : QString();
         return;
     }
     m_cups->setTimeout(http, m_waitSeconds, &PrintServer::OnTimeout, this);
@@ -142,6 +167,11 @@ int PrintServer::CreateJob(const QByteArray& queue, const QByteArray& title,
     if (!Failed() && response) {
         if (ipp_attribute_t* id = m_cups->findAttribute(response, "job-id", IPP_TAG_INTEGER))
             job = m_cups->getInteger(id, 0);
+    } else if (m_state == State::Answering &&
+               m_cups->lastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+        const QString why = StateMessage(queue);
+        if (!why.isEmpty())
+            m_failure += QStringLiteral(": ") + why;
     }
     m_cups->deleteIpp(response);
     return job;
@@ -175,17 +205,40 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                       AddressOf(*m_cups, name.toUtf8()).uri.constData());
-    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                      "orientation-requested-default");
+    static const char* const asked[] = {"orientation-requested-default", "media-default"};
+    m_cups->addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       std::size(asked), nullptr, asked);
     ipp_t* response = m_cups->doRequest(m_http, request, "/");
     queue.exists = !Failed() && response;
     if (queue.exists) {
         if (ipp_attribute_t* orientation =
                 m_cups->findAttribute(response, "orientation-requested-default", IPP_TAG_ENUM))
             queue.orientation = m_cups->getInteger(orientation, 0);
+        if (ipp_attribute_t* media = m_cups->findAttribute(response, "media-default", IPP_TAG_ZERO))
+            queue.media = m_cups->getString(media, 0, nullptr);
     }
     m_cups->deleteIpp(response);
     return queue;
+}
+
+// Why a queue refuses jobs, as its administrator said (cupsreject -r); empty when unsaid.
+QString PrintServer::StateMessage(const QByteArray& queue) {
+    ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      AddressOf(*m_cups, queue).uri.constData());
+    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state-message");
+    ipp_t* response = m_cups->doRequest(m_http, request, "/");
+    QString message;
+    if (m_state == State::Answering && response) {
+        if (ipp_attribute_t* said =
+                m_cups->findAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(m_cups->getString(said, 0, nullptr)).trimmed();
+    }
+    m_cups->deleteIpp(response);
+    while (message.endsWith('.'))
+        message.chop(1);
+    return message;
 }
 
 int PrintServer::Submit(const QString& queue, const QString& title, const Options& options,

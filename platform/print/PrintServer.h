@@ -52,6 +52,7 @@ public:
     struct Queue {
         bool exists = false;
         int orientation = 0; // its default orientation-requested (3 to 6); 0 when it has none
+        QByteArray media;    // its default paper as IPP names it ("na_letter_8.5x11in"), or empty
     };
     Queue FindQueue(const QString& name);
 
@@ -66,6 +67,7 @@ private:
     static int OnTimeout(http_t* http, void* server);
     bool Failed(); // after a request: the server gave an error, or went silent
     int CreateJob(const QByteArray& queue, const QByteArray& title, const Options& options);
+    QString StateMessage(const QByteArray& queue);
     void CancelEmptyJob(const QByteArray& queue, const QByteArray& title, int job);
     int FindEmptyJob(const QByteArray& queue, const QByteArray& title);
     QString SendDocument(int descriptor, bool& sentAll);

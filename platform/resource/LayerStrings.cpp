@@ -40,6 +40,9 @@ const StringResource layerStrings[] = {
     {AFX_IDP_PRINT_UNCONFIRMED,
      RC_TEXT("String", "Job %2 went to \"%1\", but the print server did not confirm it: it may "
                        "have printed.")},
+    // Nothing listens where the print server should be: the system's reason follows.
+    {AFX_IDP_PRINT_SERVER_UNREACHABLE,
+     RC_TEXT("String", "The print server \"%1\" cannot be reached, so nothing was printed:\n%2.")},
     {AFX_IDP_NO_PAGES_CHOSEN,
      RC_TEXT("String", "The pages chosen are not in the document, so nothing was printed.")},
     // The print preview bar.

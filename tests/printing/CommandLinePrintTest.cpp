@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, PdfDestinationTest,
 
 struct FailedPrint {
     QStringList arguments;
-    const char* message; // the one line on standard error, after "mavrix: "
-    bool needsNoPrinter = false;
+    const char* message;       // the one line on standard error, after "mavrix: "
+    QStringList environment{}; // further variables, as NAME=VALUE
 };
 
 void PrintTo(const FailedPrint& row, std::ostream* out) {
@@ -153,9 +152,7 @@ class FailedPrintTest : public CommandLinePrintTest,
 
 TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
     const FailedPrint& row = GetParam();
-    if (row.needsNoPrinter && !QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
-    const ProgramRun run = RunMavrix(row.arguments, m_dir.path());
+    const ProgramRun run = RunMavrix(row.arguments, m_dir.path(), row.environment);
     ASSERT_TRUE(run.ended) << "the program did not end by itself";
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.Messages(), QStringList{QString("mavrix: ") + row.message})
@@ -164,15 +161,20 @@ TEST_P(FailedPrintTest, SaysWhyInOneLineAndFails) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 
+// Where no print server listens, printing on the default printer tells the system's reason.
+const QStringList kNoServer{"CUPS_SERVER=/nonexistent/cups.sock"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, FailedPrintTest,
     testing::Values(FailedPrint{{"/p", "notes.txt"},
-                                "There is no printer to print on, so nothing was printed.",
-                                true},
+                                "The print server \"/nonexistent/cups.sock\" cannot be reached, "
+                                "so nothing was printed: No such file or directory.",
+                                kNoServer},
                     FailedPrint{{"/p", "missing.txt"},
                                 "Cannot open the file \"missing.txt\": No such file or directory."},
                     FailedPrint{{"/pt", "notes.txt", "Basement", "driver", "lpt1"},
-                                "There is no printer named \"Basement\", so nothing was printed."},
+                                "There is no printer named \"Basement\", so nothing was printed.",
+                                kNoServer},
                     FailedPrint{{"/pt", "notes.txt", "PDF", "driver", "/nonexistent/out.pdf"},
                                 "Printing on \"/nonexistent/out.pdf\" failed: No such file or "
                                 "directory."}),

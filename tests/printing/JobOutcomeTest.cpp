@@ -147,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "There is no printer named \"Nowhere\", so nothing was printed.",
                    {},
                    {"PRINTER=Nowhere"}},
+        Submission{"NoQueueOfThatName",
+                   "CUPS_SERVER",
+                   "quarterly.txt",
+                   {"Basement", "driver", "lp0"},
+                   1,
+                   "There is no printer named \"Basement\", so nothing was printed.",
+                   {}},
         Submission{"LpdestNamesNoQueue",
                    "CUPS_SERVER",
                    "quarterly.txt",
@@ -175,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "quarterly.txt",
                    {"Closed", "driver", "lp0"},
                    1,
-                   "Printing on \"Closed\" failed: Destination \"Closed\" is not accepting jobs.",
+                   "Printing on \"Closed\" failed: Destination \"Closed\" is not accepting "
+                   "jobs: Out of paper.",
                    {}},
         Submission{"StoppedServer",
                    "STOPPED_CUPS_SERVER",
@@ -305,6 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Letter",
                  {"/p", "quarterly.txt"},
                  {"PRINTER=Letter"},
+                 "612 x 792 pts (letter)"},
+        // A queue with no PPD, whose paper only the server's attributes tell.
+        QueueRun{"RawQueue",
+                 "Raw",
+                 {"/pt", "quarterly.txt", "Raw", "driver", "lp0"},
+                 {},
                  "612 x 792 pts (letter)"},
         // Paper on which the drawing must be made smaller.
         QueueRun{"A5Queue",
@@ -578,6 +592,7 @@ TEST_F(JobOutcomeTest, TheWindowPaintsWhileItWaitsAndCancelEndsTheWait) {
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
     const qint64 afterCancel = waited.isValid() ? waited.elapsed() : -1;
     qputenv("CUPS_SERVER", server);
+    cupsSetServer(nullptr); // should this thread's libcups have read the relay's, it reads again
     qunsetenv("PRINT_SERVER_WAIT");
     view->removeEventFilter(&counter);
 

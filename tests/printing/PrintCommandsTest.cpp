@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -143,14 +142,15 @@ TEST_F(PrintCommandsTest, CancelledPrintPrintsNothing) {
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
-TEST_F(PrintCommandsTest, DirectPrintingWithNoPrinterSaysSoInTheWindow) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+// The tests' print server is a socket that is not there.
+TEST_F(PrintCommandsTest, DirectPrintingWithNoServerSaysWhyInTheWindow) {
+    ASSERT_EQ(qgetenv("CUPS_SERVER"), "/nonexistent/cups.sock");
     Start();
     QString message;
     ReadNextMessage(message);
     m_frame->OnCmdMsg(ID_FILE_PRINT_DIRECT);
-    EXPECT_EQ(message, "There is no printer to print on, so nothing was printed.");
+    EXPECT_EQ(message, "The print server \"/nonexistent/cups.sock\" cannot be reached, so nothing "
+                       "was printed:\nNo such file or directory.");
     EXPECT_EQ(theApp.m_exitCode, 0);
 }
 

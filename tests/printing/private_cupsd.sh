@@ -2,7 +2,8 @@
 # Runs the print server tests against private CUPS servers: each with its own configuration,
 # spool, logs and socket in a temporary folder.
 # - The main one keeps every job and its document (PreserveJobHistory, PreserveJobFiles), with
-#   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs, and the
+#   the cups-pdf queues "Office" (the default), "PDF" and "Closed", which refuses jobs ("Out of
+#   paper"), the raw queue "Raw" on Letter paper, and the
 #   queue "Letter" on Letter paper, "Landscape" on A4 turned, "A5" and "A6" on paper smaller than
 #   the window's drawing, and "bür" and "a%41b" on A4, which print to /dev/null. CUPS_SERVER points the tests and the programs they start at it;
 #   CUPS_REQUEST_ROOT is its spool, where the documents stay.
@@ -127,7 +128,9 @@ done
 for queue in bür a%41b; do
     add_queue "$main" "$queue" -v file:///dev/null -P "$letter_ppd" -o PageSize=A4
 done
-CUPS_SERVER=$main cupsreject Closed
+# A raw queue, with no PPD: only the server's attributes give its paper.
+add_queue "$main" Raw -v file:///dev/null -o media-default=na_letter_8.5x11in
+CUPS_SERVER=$main cupsreject -r "Out of paper" Closed
 CUPS_SERVER=$main lpadmin -d Office
 
 start_server forgetful No
