@@ -107,6 +107,8 @@ bool AppPrinter::ReachServer() {
     });
     if (!Answered(server))
         return false;
+    // The server answered ours; Qt's questions, which come next, wait no longer than ours.
+    PrintServer::BoundDefaultConnection();
     Printer();
     if (!first)
         return true;
@@ -167,6 +169,7 @@ AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArr
     });
     if (!Answered(server))
         return Choice::ServerSilent;
+    PrintServer::BoundDefaultConnection();
     Printer();
     m_unreachable = Unreachable(server);
     m_missingDefault.clear();

@@ -44,6 +44,7 @@ std::optional<CupsLibrary> OpenCups() {
         dlclose(library);
         return std::nullopt;
     }
+    Find(library, "_cupsConnect", c.defaultConnection);
     return c; // stays open for the rest of the run, as Qt's plugin keeps it
 }
 

@@ -37,6 +37,9 @@ struct CupsLibrary {
     decltype(&cupsGetJobs2) getJobs;
     decltype(&cupsFreeJobs) freeJobs;
     decltype(&httpAssembleURIf) assembleUri;
+    // The calling thread's default connection, which Qt's print support asks on: a private
+    // symbol of libcups, so it may be missing (null).
+    http_t* (*defaultConnection)();
 };
 
 // The library, opened on first use and kept for the run; null when it cannot be loaded.

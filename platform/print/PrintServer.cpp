@@ -80,6 +80,19 @@ QString PrintServer::Name() {
     return cups ? QString::fromLocal8Bit(cups->server()) : QString();
 }
 
+void PrintServer::BoundDefaultConnection() {
+    const CupsLibrary* cups = Cups();
+    if (!cups || !cups->defaultConnection)
+        return;
+    if (http_t* http = cups->defaultConnection())
+        cups->setTimeout(http, WaitSeconds(), &PrintServer::StopWaiting, nullptr);
+}
+
+// Nothing more is waited for on that connection; the call that waited fails.
+int PrintServer::StopWaiting(http_t*, void*) {
+    return 0;
+}
+
 PrintServer::PrintServer() : m_cups(Cups()), m_waitSeconds(WaitSeconds()) {}
 
 PrintServer::~PrintServer() {

@@ -36,6 +36,9 @@ public:
     static int WaitSeconds();
     // The server as libcups is told to reach it: a host name or a socket's path.
     static QString Name();
+    // Qt's print support asks the server on this thread's default connection of libcups, whose
+    // waits last a minute or more; they are held to WaitSeconds() too. Before Qt is asked.
+    static void BoundDefaultConnection();
 
     void Connect(); // waits at most WaitSeconds(); then GetState() says how it went
     void Cut();     // from any thread: the conversation's waits end now, and it fails
@@ -65,6 +68,7 @@ public:
 
 private:
     static int OnTimeout(http_t* http, void* server);
+    static int StopWaiting(http_t* http, void* unused);
     bool Failed(); // after a request: the server gave an error, or went silent
     int CreateJob(const QByteArray& queue, const QByteArray& title, const Options& options);
     QString StateMessage(const QByteArray& queue);

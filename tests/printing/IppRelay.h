@@ -1,7 +1,8 @@
 #pragma once
 // A relay in front of the private print server (ipp_relay.py) that holds back the server's
-// answer to one kind of request, "create-job" or "send-document", while the server does what
-// was asked. Path() is its socket, to give programs as CUPS_SERVER.
+// answer to one kind of request, "create-job", "send-document" or "qt-attributes" (Qt's own
+// question about a queue), while the server does what was asked. Path() is its socket, to give
+// programs as CUPS_SERVER.
 
 #include <QProcess>
 #include <QString>

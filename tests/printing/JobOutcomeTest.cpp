@@ -555,6 +555,25 @@ INSTANTIATE_TEST_SUITE_P(
         return row.param.jobState == IPP_JSTATE_COMPLETED ? "TheDocumentsAnswer" : "TheJobsAnswer";
     });
 
+// Qt's print support asks the server too, through libcups's own connection, whose waits last
+// minutes; they are held to the program's. Held back, Qt's question about the queue costs a wait
+// and no more, and the job prints.
+TEST_F(JobOutcomeTest, QtsQuestionsWaitNoLongerThanTheProgramsOwn) {
+    const IppRelay relay(Path("relay.sock"), "qt-attributes");
+    ASSERT_TRUE(relay.Ready());
+    MakeDocument("quarterly.txt");
+    const int before = NewestJob("Office");
+    const ProgramRun run = RunMavrix(
+        {"/p", "quarterly.txt"}, m_dir.path(),
+        {"CUPS_SERVER=" + relay.Path(), "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+    ASSERT_TRUE(run.ended);
+    EXPECT_LT(run.seconds, kHangSeconds);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().state, IPP_JSTATE_COMPLETED);
+}
+
 // While the window waits for the server, it paints, and the box that says so cancels the wait
 // at once; nothing is then reported, and the job left empty goes.
 TEST_F(JobOutcomeTest, TheWindowPaintsWhileItWaitsAndCancelEndsTheWait) {

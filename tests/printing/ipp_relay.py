@@ -3,14 +3,24 @@
 server's answer to one kind of IPP request, which it holds back for good: the client has asked,
 the server has done it, and the answer never comes, as when a connection dies at that moment.
 
-usage: ipp_relay.py LISTEN_SOCKET SERVER_SOCKET create-job|send-document
+usage: ipp_relay.py LISTEN_SOCKET SERVER_SOCKET create-job|send-document|qt-attributes
+
+qt-attributes is the request for a queue's attributes that Qt's print support makes through
+libcups (cupsGetNamedDest), told from the program's own by an attribute it asks for.
 """
 import os
 import socket
 import sys
 import threading
 
-OPERATIONS = {"create-job": 0x0005, "send-document": 0x0006}
+# The operation, and bytes its request holds.
+OPERATIONS = {
+    "create-job": (0x0005, b""),
+    "send-document": (0x0006, b""),
+    "qt-attributes": (0x000B, b"printer-is-shared"),
+}
+# Enough of a request's body to hold its operation attributes.
+LOOKED_AT = 4096
 
 
 class Requests:
@@ -24,7 +34,7 @@ class Requests:
         self.body = b""  # the body's first bytes, until the operation is known
 
     def feed(self, data):
-        """The operations of the requests whose first body bytes arrived in data."""
+        """(operation, first bytes of the body) of each request whose body's start arrived."""
         self.buffer += data
         found = []
         while True:
@@ -72,12 +82,20 @@ class Requests:
                 taken = self.buffer[:self.left]
                 self.buffer = self.buffer[len(taken):]
                 self.left -= len(taken)
-                if len(self.body) < 4:
-                    self.body += taken[:4 - len(self.body)]
-                    if len(self.body) == 4:
-                        found.append(int.from_bytes(self.body[2:4], "big"))
+                if len(self.body) < LOOKED_AT:
+                    self.body += taken[:LOOKED_AT - len(self.body)]
+                    if len(self.body) == LOOKED_AT:
+                        found.append(self.request())
                 if self.left == 0:
                     self.state = "chunk-end" if self.chunked else "headers"
+                    # The whole of a short request, or its first chunk.
+                    if 4 <= len(self.body) < LOOKED_AT:
+                        found.append(self.request())
+                        self.body += b"\0" * LOOKED_AT
+
+
+    def request(self):
+        return int.from_bytes(self.body[2:4], "big"), self.body[:LOOKED_AT]
 
 
 def relay(client, server_path, held):
@@ -101,8 +119,10 @@ def relay(client, server_path, held):
             data = client.recv(65536)
             if not data:
                 break
-            if held in requests.feed(data):
-                holding.set()
+            operation, marker = held
+            for found, body in requests.feed(data):
+                if found == operation and marker in body:
+                    holding.set()
             server.sendall(data)
     except OSError:
         pass
