@@ -288,17 +288,7 @@ TEST_P(QueuePaperTest, TheQueuesOwnPaperIsPrintedOn) {
     ASSERT_GT(job, before);
     EXPECT_EQ(SpooledDocumentInfo(job, "Page size"), row.pageSize);
     EXPECT_EQ(SpooledDocumentInfo(job, "Page rot"), "0"); // turned by its size, not again
-    // Every text of the view, inside the page.
-    const PdfText pdf = ReadPdfText(SpooledDocument(job));
-    ASSERT_TRUE(pdf.read);
-    EXPECT_EQ(pdf.words.size(), ExampleWordCount());
-    for (const PdfWord& word : pdf.words) {
-        SCOPED_TRACE(word.text.toStdString());
-        EXPECT_GE(word.x, 0);
-        EXPECT_GE(word.y, 0);
-        EXPECT_LE(word.right, pdf.pageWidth);
-        EXPECT_LE(word.bottom, pdf.pageHeight);
-    }
+    ExpectTheWholeExampleOnThePage(ReadPdfText(SpooledDocument(job)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,15 +158,9 @@ TEST_P(PaperTest, EveryTextIsOnThePageInTheWindowsLayout) {
     EXPECT_EQ(view.m_pagesDrawn, 1);
 
     const PdfText pdf = ReadPdfText(path);
-    ASSERT_TRUE(pdf.read);
-    ASSERT_EQ(pdf.words.size(), ExampleWordCount());
-    for (const PdfWord& word : pdf.words) {
-        SCOPED_TRACE(word.text.toStdString());
-        EXPECT_GE(word.x, 0);
-        EXPECT_GE(word.y, 0);
-        EXPECT_LE(word.right, pdf.pageWidth);
-        EXPECT_LE(word.bottom, pdf.pageHeight);
-    }
+    ExpectTheWholeExampleOnThePage(pdf);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     // The last word's distance from the first, against the window's in points.
     const std::vector<TextItem> items = BuildDemonstrationTexts();
