@@ -138,7 +138,9 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     if (m_recording && !text.IsEmpty())
         m_recorded.push_back({text, box});
     // On the baseline that drawText(x, y + ascent) would use.
-    const qreal top = y + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
+    // In qreal: a text far down must not overflow int.
+    const qreal top =
+        static_cast<qreal>(y) + metrics.ascent() - QFontMetricsF(painter->font()).ascent();
     const QColor color = ToQColor(m_textColor);
     const auto draw = [x, y, width, height = metrics.height(), top, laidOut, font = painter->font(),
                        color](QPainter& on) {
