@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kChunkSize = 64 * 1024;
+constexpr size_t kCopyChunkSize = 64 * 1024;
 // ".", the name, then mkostemp's ".XXXXXX".
 constexpr qsizetype kDraftNameExtra = 8;
 
@@ -43,7 +43,7 @@ QByteArray RealPath(const QByteArray& path) {
     return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
 }
 
-bool IsPipe(const QByteArray& path) {
+bool NamesPipe(const QByteArray& path) {
     struct stat status {};
     return ::stat(path.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
@@ -150,7 +150,7 @@ int PdfFileTarget::OpenStraight() {
         ::open(m_path.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_descriptor < 0) {
         const int error = errno;
-        if (error == ENXIO && IsPipe(m_path))
+        if (error == ENXIO && NamesPipe(m_path))
             Fail(QCoreApplication::translate("DocumentFile",
                                              "No program is reading from this pipe"));
         else
@@ -180,7 +180,7 @@ bool PdfFileTarget::WriteInPlace() {
     const int reserved = ::posix_fallocate(m_inPlace, 0, spooled.st_size);
     if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
         return Fail(reserved);
-    std::vector<char> chunk(kChunkSize);
+    std::vector<char> chunk(kCopyChunkSize);
     for (off_t offset = 0; offset < spooled.st_size;) {
         const ssize_t got = ::pread(m_spool, chunk.data(), chunk.size(), offset);
         if (got < 0 && errno == EINTR)
