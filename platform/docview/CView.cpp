@@ -179,9 +179,8 @@ CString CView::JobTitle() const {
     return AfxTranslate(kStringContext, AfxFindString(AFX_IDS_UNTITLED));
 }
 
+// A job that may have printed is told even when the user stopped waiting for its answer.
 void CView::ReportPrintFailure(const AppPrinter& printer) {
-    if (printer.Cancelled())
-        return;
     if (printer.UnconfirmedJob() > 0) {
         AfxMessageBox(
             AfxMessage(
@@ -190,6 +189,8 @@ void CView::ReportPrintFailure(const AppPrinter& printer) {
             MB_ICONEXCLAMATION);
         return;
     }
+    if (printer.Cancelled())
+        return;
     if (printer.ServerSilent()) {
         if (CWinApp* app = AfxGetApp())
             app->ReportPrintServerSilent();

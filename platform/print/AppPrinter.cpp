@@ -100,7 +100,6 @@ bool AppPrinter::ReachServer() {
     // Asked every time: a server that stopped still takes connections, and only a question
     // shows it no longer answers.
     WaitForServer(server, [&] {
-        server.Connect();
         queue = server.FindDefaultQueue();
         if (first && !queue.name.isEmpty())
             defaults = server.FindQueue(queue.name);
@@ -163,10 +162,7 @@ AppPrinter::Choice AppPrinter::Select(const QString& printerName, const QByteArr
                                       const QByteArray& documentPath) {
     PrintServer server;
     PrintServer::Queue queue;
-    WaitForServer(server, [&] {
-        server.Connect();
-        queue = server.FindQueue(printerName);
-    });
+    WaitForServer(server, [&] { queue = server.FindQueue(printerName); });
     if (!Answered(server))
         return Choice::ServerSilent;
     PrintServer::BoundDefaultConnection();
@@ -248,14 +244,10 @@ bool AppPrinter::EndJob() {
     const PrintServer::Options options = JobOptions(*m_printer);
     const QString queue = m_printer->printerName();
     int made = 0;
-    WaitForServer(server, [&] {
-        server.Connect();
-        made = server.Submit(queue, m_title, options, job->SpoolDescriptor());
-    });
+    WaitForServer(server,
+                  [&] { made = server.Submit(queue, m_title, options, job->SpoolDescriptor()); });
     m_unconfirmedJob = server.UnconfirmedJob();
     Answered(server);
-    m_serverSilent = m_serverSilent && m_unconfirmedJob == 0;
-    m_cancelled = m_cancelled && m_unconfirmedJob == 0;
     m_failure = server.Failure();
     return made > 0;
 }

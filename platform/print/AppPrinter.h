@@ -67,7 +67,9 @@ public:
     QString JobFailure() const { return m_failure; }     // why not, when known
     bool ServerSilent() const { return m_serverSilent; } // the last ask found no answer
     bool Cancelled() const { return m_cancelled; }       // the user, or the program's end, cut it
-    int UnconfirmedJob() const { return m_unconfirmedJob; } // sent whole, never confirmed
+    // The job sent whole whose answer never came, however the wait ended; 0 when none. It
+    // says more than ServerSilent and Cancelled.
+    int UnconfirmedJob() const { return m_unconfirmedJob; }
 
 private:
     bool Answered(const PrintServer& server);

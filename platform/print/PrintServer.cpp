@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -215,13 +214,7 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     Queue queue;
     if (m_state != State::Answering)
         return queue;
-    ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      AddressOf(*m_cups, name.toUtf8()).uri.constData());
-    static const char* const asked[] = {"orientation-requested-default", "media-default"};
-    m_cups->addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                       std::size(asked), nullptr, asked);
-    ipp_t* response = m_cups->doRequest(m_http, request, "/");
+    ipp_t* response = AskQueue(name.toUtf8(), {"orientation-requested-default", "media-default"});
     queue.exists = !Failed() && response;
     if (queue.exists) {
         if (ipp_attribute_t* orientation =
@@ -234,14 +227,20 @@ PrintServer::Queue PrintServer::FindQueue(const QString& name) {
     return queue;
 }
 
-// Why a queue refuses jobs, as its administrator said (cupsreject -r); empty when unsaid.
-QString PrintServer::StateMessage(const QByteArray& queue) {
+// The server's answer about a queue's attributes, null without one; the caller deletes it.
+ipp_t* PrintServer::AskQueue(const QByteArray& queue,
+                             std::initializer_list<const char*> attributes) {
     ipp_t* request = m_cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                       AddressOf(*m_cups, queue).uri.constData());
-    m_cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                      "printer-state-message");
-    ipp_t* response = m_cups->doRequest(m_http, request, "/");
+    m_cups->addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       static_cast<int>(attributes.size()), nullptr, attributes.begin());
+    return m_cups->doRequest(m_http, request, "/");
+}
+
+// Why a queue refuses jobs, as its administrator said (cupsreject -r); empty when unsaid.
+QString PrintServer::StateMessage(const QByteArray& queue) {
+    ipp_t* response = AskQueue(queue, {"printer-state-message"});
     QString message;
     if (m_state == State::Answering && response) {
         if (ipp_attribute_t* said =

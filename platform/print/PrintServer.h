@@ -10,12 +10,14 @@
 #include <QString>
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 struct CupsLibrary;
 typedef struct _http_s http_t;
+typedef struct _ipp_s ipp_t;
 
 class PrintServer {
 public:
@@ -72,6 +74,7 @@ private:
     bool Failed(); // after a request: the server gave an error, or went silent
     int CreateJob(const QByteArray& queue, const QByteArray& title, const Options& options);
     QString StateMessage(const QByteArray& queue);
+    ipp_t* AskQueue(const QByteArray& queue, std::initializer_list<const char*> attributes);
     void CancelEmptyJob(const QByteArray& queue, const QByteArray& title, int job);
     int FindEmptyJob(const QByteArray& queue, const QByteArray& title);
     QString SendDocument(int descriptor, bool& sentAll);

@@ -46,16 +46,20 @@ QString WaitingText() {
 } // namespace
 
 void WaitForServer(PrintServer& server, const std::function<void()>& conversation) {
+    const auto talk = [&] {
+        server.Connect();
+        conversation();
+    };
     QWidget* window = WaitingWindow();
     if (!window) {
-        conversation();
+        talk();
         return;
     }
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QEventLoop loop;
     std::atomic<bool> done = false;
     std::thread talker([&] {
-        conversation();
+        talk();
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });

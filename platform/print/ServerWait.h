@@ -9,5 +9,5 @@
 
 class PrintServer;
 
-// Returns once conversation has returned; it ran on server, which Cut may have ended early.
+// Connects server, then runs conversation on it; returns once it has returned, Cut or not.
 void WaitForServer(PrintServer& server, const std::function<void()>& conversation);
