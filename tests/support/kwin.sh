@@ -3,6 +3,7 @@
 # compositor-windows at it and at folders under WORK. As root it runs as nobody, as sway does.
 # When it cannot start, the test is skipped with the reason (exit status 77). The caller kills
 # $kwin_pid.
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_session.sh"
 
 start_kwin() {
     local work=$1
@@ -29,33 +30,14 @@ echo \$\$ >"$home/pid"
 exec "$home/kwin_wayland" ${options[*]}
 SCRIPT
     chmod 755 "$home/run"
-    local as_user=()
-    if [ "$(id -u)" -eq 0 ]; then
-        chown -R 65534:65534 "$home"
-        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-        export KWIN_AS_USER=65534
-    fi
     # The tests' captures of windows come from no installed desktop file that kwin would let
     # take screenshots: kwin is told not to ask (KWin 5.27 and 6 read this).
-    "${as_user[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" PATH=/usr/bin:/bin \
-        QT_QPA_PLATFORM=offscreen KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        dbus-run-session -- "$home/run" >"$work/kwin.log" 2>&1 &
-    local session=$! attempt
-    for attempt in $(seq 150); do
-        [ -S "$home/runtime/wayland-kwin" ] && [ -s "$home/pid" ] && [ -s "$home/bus" ] && break
-        kill -0 "$session" 2>/dev/null || break
-        sleep 0.1
-    done
-    if ! [ -S "$home/runtime/wayland-kwin" ]; then
-        skip "kwin_wayland did not start: $(tail -n 3 "$work/kwin.log" | tr '\n' ' ')"
-    fi
+    run_in_session "$home" "$work/kwin.log" wayland-kwin kwin_wayland QT_QPA_PLATFORM=offscreen \
+        KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
+    [ -z "$session_user" ] || export KWIN_AS_USER=$session_user
     kwin_pid=$(cat "$home/pid")
-    mkdir -p -m 700 "$work/runtime"
-    export WAYLAND_DISPLAY="$home/runtime/wayland-kwin" QT_QPA_PLATFORM=wayland
+    point_at_session "$home" wayland-kwin "$work"
     export COMPOSITOR=kwin KWIN_BUS=$(cat "$home/bus") KWIN_LOG="$work/kwin.log"
-    export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    unset DISPLAY QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE SWAYSOCK
 }
 
 skip() {
