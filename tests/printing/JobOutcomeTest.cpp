@@ -477,25 +477,6 @@ TEST_F(JobOutcomeTest, ASilentServerIsReportedInTheWindow) {
     EXPECT_TRUE(waitingShown);
 }
 
-// The jobs made on a queue since the job newestBefore, once none of them waits any more.
-std::vector<ServerJob> SettledJobsAfter(const QString& queue, int newestBefore) {
-    std::vector<ServerJob> made;
-    (void)QTest::qWaitFor(
-        [&] {
-            made.clear();
-            bool settled = true;
-            for (const ServerJob& job : JobsOn(queue)) {
-                if (job.id > newestBefore) {
-                    made.push_back(job);
-                    settled = settled && job.state >= IPP_JSTATE_STOPPED;
-                }
-            }
-            return settled;
-        },
-        20000);
-    return made;
-}
-
 // An answer lost on its way back is told as what it is, in bounded time: the document went
 // whole, so the job may print (and did), and is named so that nobody prints it again; or the
 // job was made and its number never came, and the empty job left on the server is cancelled.
@@ -523,7 +504,7 @@ TEST_P(LostAnswerTest, IsToldAsWhatItIs) {
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
     EXPECT_EQ(run.exitCode, 1);
-    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    const std::vector<ServerJob> made = FinishedJobsAfter("Office", before);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.front().state, row.jobState);
     const QString told = row.jobState == IPP_JSTATE_COMPLETED
@@ -559,7 +540,7 @@ TEST_F(JobOutcomeTest, QtsQuestionsWaitNoLongerThanTheProgramsOwn) {
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    const std::vector<ServerJob> made = FinishedJobsAfter("Office", before);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.front().state, IPP_JSTATE_COMPLETED);
 }
@@ -609,7 +590,7 @@ TEST_F(JobOutcomeTest, TheWindowPaintsWhileItWaitsAndCancelEndsTheWait) {
     EXPECT_GT(paints, 0) << "the view did not paint while the window waited";
     EXPECT_GE(afterCancel, 0);
     EXPECT_LT(afterCancel, 3000);
-    const std::vector<ServerJob> made = SettledJobsAfter("Office", before);
+    const std::vector<ServerJob> made = FinishedJobsAfter("Office", before);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.front().state, IPP_JSTATE_CANCELED);
 }

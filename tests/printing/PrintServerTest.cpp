@@ -26,26 +26,6 @@
 
 namespace {
 
-// The jobs made on queue since the job newestBefore, once they have all finished or stopped: a job
-// whose filter failed stops its queue and would wait there forever.
-std::vector<ServerJob> FinishedJobsAfter(const QString& queue, int newestBefore) {
-    std::vector<ServerJob> made;
-    (void)QTest::qWaitFor(
-        [&] {
-            made.clear();
-            bool finished = true;
-            for (const ServerJob& job : JobsOn(queue)) {
-                if (job.id > newestBefore) {
-                    made.push_back(job);
-                    finished = finished && job.state >= IPP_JSTATE_STOPPED;
-                }
-            }
-            return finished && !made.empty();
-        },
-        60000);
-    return made;
-}
-
 // Where cups-pdf writes the files of our jobs: ~/PDF of the job's owner.
 QDir CupsPdfFolder() {
     const passwd* user = getpwuid(geteuid());

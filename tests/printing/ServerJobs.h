@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,26 @@ inline std::vector<ServerJob> JobsOn(const QString& queue) {
         result.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), jobs[i].state});
     cupsFreeJobs(count, jobs);
     return result;
+}
+
+// The jobs made on queue since the job newestBefore, once there is one and they have all finished
+// or stopped: a job whose filter failed stops its queue and would wait there forever.
+inline std::vector<ServerJob> FinishedJobsAfter(const QString& queue, int newestBefore) {
+    std::vector<ServerJob> made;
+    (void)QTest::qWaitFor(
+        [&] {
+            made.clear();
+            bool finished = true;
+            for (const ServerJob& job : JobsOn(queue)) {
+                if (job.id > newestBefore) {
+                    made.push_back(job);
+                    finished = finished && job.state >= IPP_JSTATE_STOPPED;
+                }
+            }
+            return finished && !made.empty();
+        },
+        60000);
+    return made;
 }
 
 inline int NewestJob(const QString& queue) {
