@@ -303,14 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LongPdfNameTest, testing::Values(248, 249, 255),
 
 // A failure line names the file by its bytes: one that is not UTF-8 is escaped as such.
 TEST_F(CommandLinePrintTest, AFailureLineShowsTheNamesBytes) {
-    QProcess shell;
-    shell.setWorkingDirectory(m_dir.path());
-    shell.start("/bin/sh",
-                {"-c", "exec \"$0\" /pt notes.txt PDF x \"/nonexistent/$(printf '\\377').pdf\"",
-                 MAVRIX_PROGRAM});
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    EXPECT_EQ(shell.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()).trimmed(),
+    const ProgramRun run = RunMavrixWithShellWords(
+        "/pt notes.txt PDF x \"/nonexistent/$(printf '\\377').pdf\"", m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError.trimmed(),
               "mavrix: Printing on \"/nonexistent/\\xff.pdf\" failed: No such file or directory.");
 }
 
@@ -331,13 +328,10 @@ int EntriesIn(const std::string& folder) {
 // A name that is not UTF-8 names its own file, not the one with a replacement character.
 TEST_F(CommandLinePrintTest, APdfPathIsTakenByteForByte) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir"));
-    QProcess shell; // QProcess's own arguments are text, so the shell makes the byte
-    shell.setWorkingDirectory(m_dir.path());
-    shell.start("/bin/sh",
-                {"-c", "exec \"$0\" /pt notes.txt NoSuchQueue none \"dir/$(printf '\\376').pdf\"",
-                 MAVRIX_PROGRAM});
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const ProgramRun run = RunMavrixWithShellWords(
+        "/pt notes.txt NoSuchQueue none \"dir/$(printf '\\376').pdf\"", m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const std::string folder = QFile::encodeName(Path("dir")).toStdString();
     struct stat file {};
     EXPECT_EQ(::stat((folder + "/\xfe.pdf").c_str(), &file), 0);

@@ -247,12 +247,10 @@ TEST_F(JobOutcomeTest, AJobNameIsCutAtTheLengthIppTakes) {
     ASSERT_GE(file, 0);
     ::close(file);
     const int before = NewestJob("Office");
-    QProcess shell; // QProcess's own arguments are text, so the shell makes the bytes
-    shell.setWorkingDirectory(m_dir.path());
-    shell.start("/bin/sh",
-                {"-c", "exec \"$0\" /p \"$(printf '\\376%.0s' $(seq 100)).txt\"", MAVRIX_PROGRAM});
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const ProgramRun run =
+        RunMavrixWithShellWords("/p \"$(printf '\\376%.0s' $(seq 100)).txt\"", m_dir.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const int job = NewestJob("Office");
     ASSERT_GT(job, before);
     const std::vector<ServerJob> jobs = JobsOn("Office");

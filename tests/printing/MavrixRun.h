@@ -21,28 +21,42 @@ struct ProgramRun {
     }
 };
 
-// settings: variables set for this run only, as NAME=VALUE.
-inline ProgramRun RunMavrix(const QStringList& arguments, const QString& directory,
-                            const QStringList& settings = {}) {
-    QProcess program;
-    program.setWorkingDirectory(directory);
+// Runs program with arguments as RunMavrix runs Mavrix.
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                             const QString& directory, const QStringList& settings) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     for (const QString& setting : settings)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    program.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    program.start(MAVRIX_PROGRAM, arguments);
+    process.start(program, arguments);
     ProgramRun run;
-    run.ended = program.waitForFinished(60000);
+    run.ended = process.waitForFinished(60000);
     run.seconds = clock.elapsed() / 1000;
     if (!run.ended) {
-        program.kill();
-        program.waitForFinished();
+        process.kill();
+        process.waitForFinished();
     }
-    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.standardError = QString::fromUtf8(program.readAllStandardError());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.standardError = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// settings: variables set for this run only, as NAME=VALUE.
+inline ProgramRun RunMavrix(const QStringList& arguments, const QString& directory,
+                            const QStringList& settings = {}) {
+    return RunProgram(MAVRIX_PROGRAM, arguments, directory, settings);
+}
+
+// Arguments that are not UTF-8 cannot pass through QProcess, whose arguments are text: the
+// shell makes them from words, such as "\"$(printf '\\377').pdf\"".
+inline ProgramRun RunMavrixWithShellWords(const QString& words, const QString& directory,
+                                          const QStringList& settings = {}) {
+    return RunProgram("/bin/sh", {"-c", "exec \"$0\" " + words, MAVRIX_PROGRAM}, directory,
+                      settings);
 }
