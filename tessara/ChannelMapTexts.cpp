@@ -19,6 +19,10 @@ CString CoChannelCaption() {
     return AfxTranslate(kContext, RC_TEXT("ChannelMap", "Co-Channel matrix"));
 }
 
+CString CellHeader(int cell) {
+    return AfxTranslateArguments(kContext, RC_TEXT("ChannelMap", "Cell %1"), {Number(cell).str()});
+}
+
 CString Number(int value) {
     CString text;
     text.Format("%d", value);

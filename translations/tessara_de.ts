@@ -126,6 +126,10 @@
 <context>
     <name>ChannelMap</name>
     <message>
+        <source>Cell %1</source>
+        <translation>Zelle %1</translation>
+    </message>
+    <message>
         <source>No channel from 1 to 19 fits cell %1</source>
         <translation>Kein Kanal von 1 bis 19 passt zu Zelle %1</translation>
     </message>

@@ -126,6 +126,10 @@
 <context>
     <name>ChannelMap</name>
     <message>
+        <source>Cell %1</source>
+        <translation>Cellule %1</translation>
+    </message>
+    <message>
         <source>No channel from 1 to 19 fits cell %1</source>
         <translation>Aucun canal de 1 à 19 ne convient à la cellule %1</translation>
     </message>

@@ -1,6 +1,7 @@
 // The programs' main: the layer's options, the display check, the Qt application with Qt's own
 // translations, and the application object's start, loop and end.
 
+#include "accessible/AccessibleFactory.h"
 #include "app/CWinApp.h"
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
@@ -177,6 +178,7 @@ int AfxWinMain(int argc, char** argv) {
     BeginPlatformStart();
     QApplication qtApp(qtArgc, argv);
     EndPlatformStart();
+    InstallAccessibleInterfaces();
     QApplication::setApplicationName(ToQString(app->m_pszAppName));
     app->m_bUnattended =
         options.screenshot.has_value() || QGuiApplication::platformName() == "offscreen";

@@ -1,6 +1,5 @@
 #include "dialog/DialogWidget.h"
 
-#include "dialog/DialogAccessible.h"
 #include "dialog/DialogFont.h"
 #include "object/QtText.h"
 #include "resource/IconResource.h"
@@ -66,7 +65,6 @@ void ShowIcon(QLabel& label, UINT iconId) {
 
 DialogWidget::DialogWidget(CWnd* owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, DialogFlags(dialogTemplate.style)), WindowBinding(owner) {
-    InstallDialogAccessible();
     setFont(DialogFont(dialogTemplate.fontName, dialogTemplate.pointSize));
     m_baseUnits = DialogBaseUnits(font());
     setWindowTitle(Translated(kDialogContext, dialogTemplate.caption));
@@ -143,6 +141,10 @@ QWidget* DialogWidget::makeEdit(const DialogControl& control) {
 
 QWidget* DialogWidget::makeStatic(const DialogControl& control) {
     auto* label = new ValueLabel(QString(), this);
+    connect(label, &ValueLabel::ValueChanged, this, [this, label] {
+        if (isVisible())
+            emit ValueShown(label);
+    });
     const DWORD kind = control.style & SS_TYPEMASK;
     if (kind != SS_ICON) {
         label->setTextFormat(Qt::PlainText);

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class ValueLabel;
+
 class DialogWidget : public QDialog, public WindowBinding {
     Q_OBJECT
 
@@ -25,8 +27,10 @@ public:
     void focusFirstTabStop();
     const std::vector<QWidget*>& controls() const { return m_controls; } // in template order
 
-public:
     void reject() override;
+
+signals:
+    void ValueShown(ValueLabel* label); // one of its static texts was set while it shows
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,6 @@
 #include "object/QtText.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
-#include "window/BarAccessible.h"
 #include "window/CFrameWnd.h"
 #include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
@@ -60,7 +59,6 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
     auto* window = frame ? dynamic_cast<QMainWindow*>(frame->GetSafeWidget()) : nullptr;
     if (!window)
         return FALSE;
-    InstallBarAccessible();
     auto* bar = new StatusBarWidget(this, window);
     bar->setObjectName(QStringLiteral("statusBar%1").arg(id));
     window->setStatusBar(bar);

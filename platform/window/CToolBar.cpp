@@ -1,11 +1,9 @@
 #include "window/CToolBar.h"
 
 #include "resource/Resources.h"
-#include "window/BarAccessible.h"
 #include "window/CFrameWnd.h"
 #include "window/PixelArtIcon.h"
 #include "window/ToolBarWidget.h"
-#include "window/ToolButtonAccessible.h"
 #include "window/WindowBinding.h"
 
 #include <QAction>
@@ -58,8 +56,6 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, const CRect&, UINT id)
     auto* window = frame ? dynamic_cast<QMainWindow*>(frame->GetSafeWidget()) : nullptr;
     if (!window)
         return FALSE;
-    InstallToolButtonAccessible();
-    InstallBarAccessible();
     auto* bar = new ToolBarWidget(this, window, AreaOf(style));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(id));
     bar->setWindowTitle(QCoreApplication::translate("ToolBar", "Toolbar"));

@@ -1,17 +1,54 @@
 #include "window/ClientWidget.h"
 
-#include "window/ContentAccessible.h"
 #include "window/WindowBinding.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+QRect ToQRect(const CRect& rect) {
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+std::optional<ContentMove> MoveFor(const QKeyEvent& key) {
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        return ContentMove::Up;
+    case Qt::Key_Down:
+        return ContentMove::Down;
+    case Qt::Key_Left:
+        return ContentMove::Left;
+    case Qt::Key_Right:
+        return ContentMove::Right;
+    case Qt::Key_Home:
+        return control ? ContentMove::First : ContentMove::RowStart;
+    case Qt::Key_End:
+        return control ? ContentMove::Last : ContentMove::RowEnd;
+    case Qt::Key_Tab:
+        return ContentMove::NextBlock;
+    case Qt::Key_Backtab:
+        return ContentMove::PreviousBlock;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ClientWidget::ClientWidget(QWidget* messageTarget, QWidget* parent)
     : QWidget(parent), m_messageTarget(messageTarget) {
     // The window colour is the colour behind text: Qt calls it Base, not Window.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    InstallContentAccessible();
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool ClientWidget::ContentWanted() const {
@@ -24,19 +61,98 @@ void ClientWidget::AskForContent() {
     update();
 }
 
+bool ClientWidget::HoldsKeyboardAt(const ShownPlace& place) const {
+    return hasFocus() && Holds(m_content, place) && place == m_place;
+}
+
 void ClientWidget::SetContent(ShownContent content) {
     if (content == m_content)
         return;
-    ContentAccessible* accessible = m_contentAsked ? ContentAccessible::Of(*this) : nullptr;
-    if (accessible)
-        accessible->Forget();
+    const bool wasEmpty = m_content.empty();
+    emit ContentChanging();
     m_content = std::move(content);
-    if (accessible)
-        accessible->Announce();
+    m_place = Clamped(m_content, m_place);
+    emit ContentChanged();
+    if (wasEmpty && hasFocus())
+        TellPlaceLater();
+}
+
+void ClientWidget::MoveTo(ShownPlace place) {
+    if (place == m_place)
+        return;
+    m_place = place;
+    update();
+    emit PlaceChanged();
+}
+
+// Qt tells tools of the widget's own focus after its focus-in handler: the place comes after.
+void ClientWidget::TellPlaceLater() {
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !m_content.empty())
+            emit PlaceChanged();
+    });
+}
+
+// Tab and Shift+Tab move between blocks while there are any, instead of out of the area.
+bool ClientWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !m_content.empty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<ContentMove> move = MoveFor(*event);
+    if (!move || m_content.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MoveTo(Moved(m_content, m_place, *move));
+}
+
+void ClientWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellPlaceLater();
+}
+
+void ClientWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QRect ClientWidget::PlaceRect() const {
+    if (!Holds(m_content, m_place))
+        return {};
+    const ShownBlock& block = m_content[static_cast<std::size_t>(m_place.block)];
+    const ShownText& shown = block.IsTable() ? block.rows[static_cast<std::size_t>(m_place.row)]
+                                                         [static_cast<std::size_t>(m_place.column)]
+                                             : block.caption;
+    return ToQRect(shown.rect);
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
     WindowBinding::Deliver(target(), WM_PAINT);
+    if (hasFocus())
+        PaintFocusFrame();
+}
+
+// Around the text the keyboard is on, drawn over the paint, as item views show it.
+void ClientWidget::PaintFocusFrame() {
+    const QRect place = PlaceRect();
+    if (place.isEmpty())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = place.adjusted(-2, -1, 2, 1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {

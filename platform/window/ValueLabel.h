@@ -1,8 +1,7 @@
 #pragma once
 // Internal: a label that shows a value, such as a dialog's static text or a status-bar pane.
-// Assistive tools read its accessible name, when it has one, as what the label is ("x 1"), and
-// its text through the text interface as what it shows ("1.000000"); without an accessible name
-// the text is its name too. The layer's labels are all of this kind.
+// Its accessible name, when it has one, says what the label is ("x 1"); assistive tools hear
+// what it shows (see ValueLabelAccessible). The layer's labels are all of this kind.
 
 #include <QLabel>
 
@@ -11,7 +10,11 @@ class ValueLabel : public QLabel {
 
 public:
     explicit ValueLabel(const QString& text, QWidget* parent);
+
+signals:
+    void ValueChanged(); // through SetLabelText
 };
 
-// Sets what a label shows and tells assistive tools that its text changed.
+// Sets what a label shows and tells assistive tools that its text changed, and whether it
+// shows anything at all.
 void SetLabelText(QLabel& label, const QString& text);

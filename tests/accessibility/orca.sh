@@ -62,7 +62,10 @@ holds_all() {
 press_keys() {
     local key
     for key in $1; do
-        if [[ $key == *+* ]]; then
+        if [[ $key == Insert+* ]]; then
+            # Orca's own commands keep the lock keys as they are, so they can read them.
+            xdotool key "$key"
+        elif [[ $key == *+* ]]; then
             xdotool key --clearmodifiers "$key"
         else
             press_key "$key"
@@ -104,14 +107,17 @@ start_program() {
     [ -n "$window" ] || { echo "no $1 window in 20 s" >&2 && return 1; }
     xdotool windowfocus --sync "$window"
     windows[$1]=$window
+    owners[$1]=${programs[-1]}
 }
 
-# Gives PROGRAM's window the focus if it lost it: with no window manager, a window that opens
-# later can take it.
+# Gives PROGRAM's window the focus if no window of PROGRAM has it: with no window manager, a
+# window that opens later can take it. One of its own, such as a dialog, keeps it.
 refocus() {
-    local window=${windows[$1]:-}
+    local window=${windows[$1]:-} focused
     [ -n "$window" ] || { echo "$1 was not started" >&2 && return 1; }
-    [ "$(xdotool getwindowfocus)" != "$window" ] || return 0
+    focused=$(xdotool getwindowfocus)
+    [ "$focused" != "$window" ] || return 0
+    [ "$(xdotool getwindowpid "$focused" 2>/dev/null)" != "${owners[$1]}" ] || return 0
     echo "$1: focused again" >&2
     xdotool windowfocus --sync "$window"
     wait_for_quiet 5
@@ -165,7 +171,7 @@ in_session() {
     spoken=$WORK/spoken.txt
     : >"$spoken"
     pids=() programs=()
-    declare -gA windows=()
+    declare -gA windows=() owners=()
     # Orca first, while it can still speak its farewell; speech-dispatcher last.
     trap 'stop ${programs[*]}; stop ${pids[1]:-}; stop ${pids[0]:-} $atspi_launcher' EXIT
 

@@ -250,8 +250,8 @@ TEST(GaussDialog, AccessibleNamesOfBoxesAndResults) {
         EXPECT_EQ(Control(dialog, id)->accessibleName(), name) << id;
 }
 
-// What a screen reader meets: the controls in tab order, and each result named for what it is
-// while its text reads the value it shows.
+// What a screen reader meets: the controls in tab order, and each result named by the value it
+// shows, which its text reads too, and described as what it is.
 TEST(GaussDialog, AssistiveToolsMeetTheControlsInTabOrderAndReadTheResults) {
     CGaussDlg dialog;
     ShowModeless(dialog);
@@ -264,11 +264,12 @@ TEST(GaussDialog, AssistiveToolsMeetTheControlsInTabOrderAndReadTheResults) {
     for (int i = 0; i < window->childCount(); ++i)
         names.push_back(window->child(i)->text(QAccessible::Name));
     EXPECT_THAT(names,
-                testing::ElementsAre(
-                    "OK", "Cancel", "Compute", "A row 1 column 1", "A row 1 column 2",
-                    "A row 1 column 3", "A row 2 column 1", "A row 2 column 2", "A row 2 column 3",
-                    "A row 3 column 1", "A row 3 column 2", "A row 3 column 3", "b 1", "b 2", "b 3",
-                    "x 1", "x 2", "x 3", "Matrix A", "Vector b", "Vector x Solution"));
+                testing::ElementsAre("OK", "Cancel", "Compute", "A row 1 column 1",
+                                     "A row 1 column 2", "A row 1 column 3", "A row 2 column 1",
+                                     "A row 2 column 2", "A row 2 column 3", "A row 3 column 1",
+                                     "A row 3 column 2", "A row 3 column 3", "b 1", "b 2", "b 3",
+                                     kSystems[0].x[0], kSystems[0].x[1], kSystems[0].x[2],
+                                     "Matrix A", "Vector b", "Vector x Solution"));
 
     for (int k = 0; k < 3; ++k) {
         QAccessibleInterface* result =
@@ -277,8 +278,10 @@ TEST(GaussDialog, AssistiveToolsMeetTheControlsInTabOrderAndReadTheResults) {
         EXPECT_EQ(window->indexOfChild(result), 15 + k);
         EXPECT_EQ(result->parent(), window);
         EXPECT_EQ(result->role(), QAccessible::StaticText);
-        EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("x %1").arg(k + 1));
+        EXPECT_EQ(result->text(QAccessible::Name), kSystems[0].x[k]);
+        EXPECT_EQ(result->text(QAccessible::Description), QStringLiteral("x %1").arg(k + 1));
         EXPECT_EQ(result->text(QAccessible::Value), kSystems[0].x[k]);
+        EXPECT_FALSE(result->state().invisible);
         QAccessibleTextInterface* text = result->textInterface();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(0, text->characterCount()), kSystems[0].x[k]);

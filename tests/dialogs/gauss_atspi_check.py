@@ -4,7 +4,8 @@
 as their shortcut, and the Gauss
 dialog (opened beforehand from the keyboard) lists its controls in tab order, takes the first
 worked example into its twelve boxes, computes it when Compute is pressed, and reads back its
-three results under their names "x 1" to "x 3".
+three results as their names, described as "x 1" to "x 3". The lock keys' panes, all off, are
+not there to be read.
 
 usage: gauss_atspi_check.py WHAT   (WHAT is "window" or "dialog")
 """
@@ -24,7 +25,7 @@ def check_window(app):
     expect(status is not None, "no status bar")
     panes = [(pane.name, shown_text(pane)) for pane in children(status)
              if pane.getRole() == pyatspi.ROLE_LABEL]
-    expect(panes == [("Ready", "Ready"), ("CAP", ""), ("NUM", ""), ("SCRL", "")],
+    expect(panes == [("Ready", "Ready")],
            f"the status bar's panes read {panes}")
 
     file_menu = child(child(frame, pyatspi.ROLE_MENU_BAR), pyatspi.ROLE_MENU_ITEM, "File")
@@ -48,9 +49,11 @@ def check_dialog(app):
     names = [control.name for control in controls]
     boxes = [f"A row {row} column {column}" for row in (1, 2, 3) for column in (1, 2, 3)]
     boxes += ["b 1", "b 2", "b 3"]
-    results = ["x 1", "x 2", "x 3"]
-    expect(names == ["OK", "Cancel", "Compute", *boxes, *results, "Matrix A", "Vector b",
+    expect(names == ["OK", "Cancel", "Compute", *boxes, "", "", "", "Matrix A", "Vector b",
                      "Vector x Solution"], f"the dialog's controls come in this order: {names}")
+    results = [control for control in controls if control.description in ("x 1", "x 2", "x 3")]
+    expect([result.description for result in results] == ["x 1", "x 2", "x 3"],
+           f"the results are described as {[result.description for result in results]}")
 
     by_name = {control.name: control for control in controls}
     for name, value in zip(boxes, ["4", "-2", "1", "2", "5", "-3", "1", "1", "6", "3", "3", "21"]):
@@ -58,11 +61,12 @@ def check_dialog(app):
     by_name["Compute"].queryAction().doAction(0)
 
     def solution():
-        texts = [shown_text(by_name[name]) for name in results]
-        return texts if texts == ["1.000000", "2.000000", "3.000000"] else None
+        read = [(result.name, shown_text(result)) for result in results]
+        values = ["1.000000", "2.000000", "3.000000"]
+        return read if read == list(zip(values, values)) else None
 
     wait_for("the results 1.000000, 2.000000 and 3.000000", solution)
-    expect([by_name[name].getRole() for name in results] == [pyatspi.ROLE_LABEL] * 3,
+    expect([result.getRole() for result in results] == [pyatspi.ROLE_LABEL] * 3,
            "the results are not labels")
     by_name["OK"].queryAction().doAction(0)
 

@@ -6,6 +6,7 @@
 #include "Resource.h"
 #include "window/CStatusBar.h"
 #include "window/CToolBar.h"
+#include "window/ValueLabel.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -165,11 +166,23 @@ TEST_F(MainWindowTest, AssistiveToolsReadTheStatusBarPanes) {
     ASSERT_EQ(panes.size(), 4);
     EXPECT_EQ(AccessibleText(panes[0]), "Ready");
     EXPECT_EQ(ReadAloud(panes[0]), "Ready");
+    // No lock is on without an X server: an indicator is heard only while it shows its key.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(bar);
     const char* indicators[] = {"CAP", "NUM", "SCRL"};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(AccessibleText(panes[k + 1]), indicators[k]);
-        EXPECT_EQ(ReadAloud(panes[k + 1]), ""); // no lock is on without an X server
+        SCOPED_TRACE(indicators[k]);
+        QWidget* pane = panes[k + 1];
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pane);
+        EXPECT_EQ(AccessibleText(pane), "");
+        EXPECT_TRUE(node->state().invisible);
+        EXPECT_EQ(status->indexOfChild(node), -1);
+        SetLabelText(*panes[k + 1], indicators[k]);
+        EXPECT_EQ(AccessibleText(pane), indicators[k]);
+        EXPECT_FALSE(node->state().invisible);
+        EXPECT_EQ(status->child(status->indexOfChild(node)), node);
+        SetLabelText(*panes[k + 1], "");
     }
+    EXPECT_EQ(status->childCount(), 1);
 
     QMenu* file = Popup("&File");
     file->popup(Window().mapToGlobal(QPoint(0, 0)));
@@ -261,13 +274,23 @@ void PrintTo(Closer closer, std::ostream* out) {
     *out << (closer == Closer::OkButton ? "OK button" : "Escape key");
 }
 
+// Whether assistive tools meet NODE among DIALOG's children.
+bool Heard(QWidget& dialog, QAccessibleInterface* node) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i) == node)
+            return !node->state().invisible;
+    }
+    return false;
+}
+
 class AboutBoxTest : public MavrixTest, public testing::WithParamInterface<Closer> {};
 
 TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
     Start();
     QString title;
     QStringList texts;
-    QStringList iconNames; // what assistive tools call the pictures
+    bool pictureHeard = false; // the decorative icon, among what assistive tools meet
     bool modal = false;
     WhenModalShows([&](QWidget& dialog) {
         title = dialog.windowTitle();
@@ -275,8 +298,8 @@ TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             texts << label->text();
             if (!label->pixmap().isNull())
-                iconNames << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
-                                 ->text(QAccessible::Name);
+                pictureHeard = pictureHeard || Heard(dialog, QAccessible::queryAccessibleInterface(
+                                                                 const_cast<QLabel*>(label)));
         }
         if (GetParam() == Closer::OkButton) {
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -291,7 +314,7 @@ TEST_P(AboutBoxTest, OpensModallyAndClosesByOkOrEscape) {
     EXPECT_EQ(title, "About Mavrix");
     EXPECT_TRUE(modal);
     EXPECT_TRUE(texts.contains("Mavrix Version 1.0"));
-    EXPECT_EQ(iconNames, QStringList{"Mavrix"});
+    EXPECT_FALSE(pictureHeard);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -116,14 +116,14 @@ TEST(ClientContentTest, NewContentReplacesWhatToolsHold) {
     area.show();
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&area);
     ASSERT_NE(node, nullptr);
-    area.SetContent({{At(0, 0, "T"), {{At(0, 20, "1"), At(60, 20, "2")}}}});
+    area.SetContent({{At(0, 0, "T"), {{At(0, 20, "1"), At(60, 20, "2")}}, {}, {}}});
     ASSERT_EQ(node->childCount(), 1);
     QAccessibleInterface* table = node->child(0);
     const QAccessible::Id tableId = QAccessible::uniqueId(table);
     const QAccessible::Id cellId = QAccessible::uniqueId(table->tableInterface()->cellAt(0, 1));
     EXPECT_EQ(Read(*table), (Block{"T", {{"1", "2"}}}));
 
-    area.SetContent({{At(5, 5, "first"), {}}, {At(5, 50, "second"), {}}});
+    area.SetContent({{At(5, 5, "first"), {}, {}, {}}, {At(5, 50, "second"), {}, {}, {}}});
     EXPECT_EQ(QAccessible::accessibleInterface(tableId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
     EXPECT_EQ(ReadAll(*node), (std::vector<Block>{{"first", {}}, {"second", {}}}));

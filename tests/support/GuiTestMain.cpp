@@ -1,5 +1,8 @@
 // main for tests that need a QApplication: headless, with fonts, settings and runtime files of
-// its own, so that no test sees the user's desktop or another test's settings.
+// its own, so that no test sees the user's desktop or another test's settings, and the layer's
+// accessible interfaces installed as the programs' main installs them.
+
+#include "accessible/AccessibleFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -24,5 +27,6 @@ int main(int argc, char** argv) {
     unsetenv("QT_QPA_PLATFORMTHEME");
 
     QApplication app(argc, argv);
+    InstallAccessibleInterfaces();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Internal: how assistive tools see the control bars (toolbar and status bar): their buttons,
+// separators (as separators) and panes as they show, without what is hidden (the toolbar's
+// extension button while every button fits, an indicator whose key is off) or only decorates
+// (the status bar's size grip).
+
+#include <QAccessibleWidget>
+
+class BarAccessible : public QAccessibleWidget {
+public:
+    BarAccessible(QWidget* bar, QAccessible::Role role);
+
+    static QAccessibleInterface* Make(QObject* object);          // for a control bar
+    static QAccessibleInterface* MakeSeparator(QObject* object); // for a separator in one
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QWidget*> Shown() const;
+};
