@@ -151,6 +151,7 @@ void ClientWidget::PaintFocusFrame() {
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = place.adjusted(-2, -1, 2, 1);
+    option.state |= QStyle::State_KeyboardFocusChange; // styles that wait for a Tab draw it too
     option.backgroundColor = palette().color(QPalette::Base);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

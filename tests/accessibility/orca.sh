@@ -126,16 +126,22 @@ refocus() {
 # Runs TABLE's rows; fails at the first row whose phrases are not all heard.
 run_table() {
     local program keys phrases offset text deadline line i number=0 failed=0
-    local -a wanted
+    local -a listed wanted unwanted
     while IFS= read -r line; do
         number=$((number + 1))
         [[ -z ${line// /} || $line == \#* ]] && continue
         IFS='|' read -r program keys phrases <<<"$line"
         program=$(trim "$program")
         keys=$(trim "$keys")
-        IFS=';' read -ra wanted <<<"$phrases"
-        for i in "${!wanted[@]}"; do
-            wanted[i]=$(trim "${wanted[i]}")
+        IFS=';' read -ra listed <<<"$phrases"
+        wanted=() unwanted=()
+        for i in "${!listed[@]}"; do
+            listed[i]=$(trim "${listed[i]}")
+            if [[ ${listed[i]} == !* ]]; then
+                unwanted+=("${listed[i]#!}")
+            else
+                wanted+=("${listed[i]}")
+            fi
         done
         offset=$(spoken_size)
         if [ "$keys" = start ]; then
@@ -161,7 +167,14 @@ run_table() {
         done
         [ "$failed" -eq 0 ] || return 1
         wait_for_quiet 5
-        echo "$program, $keys: heard: $(heard_since "$offset")"
+        text=$(heard_since "$offset")
+        echo "$program, $keys: heard: $text"
+        for i in "${unwanted[@]}"; do
+            if [[ $text == *"$i"* ]]; then
+                echo "FAILED line $number: $program, $keys: heard $i, which must not be said" >&2
+                return 1
+            fi
+        done
     done <"$TABLE"
 }
 

@@ -130,6 +130,64 @@ TEST(ClientContentTest, NewContentReplacesWhatToolsHold) {
     EXPECT_EQ(node->child(1)->rect(), QRect(area.mapToGlobal(QPoint(5, 50)), QSize(30, 12)));
 }
 
+// The keyboard moves through the content, and the place it takes is the focus tools read: the
+// area itself is not focused while the place is. (That tools are told of each place is heard
+// through a screen reader; Qt tells nothing on the offscreen platform.)
+TEST(ClientContentTest, TheKeyboardsPlaceIsTheFocusToolsRead) {
+    ClientWidget area(nullptr, nullptr);
+    area.resize(300, 150);
+    area.SetContent({{At(0, 0, "T"), {{At(0, 20, "1"), At(60, 20, "2")}}, {}, {}},
+                     {At(0, 100, "after"), {}, {}, {}}});
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    area.setFocus();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&area);
+    QAccessibleTableInterface* table = node->child(0)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(node->focusChild(), table->cellAt(0, 0));
+    EXPECT_TRUE(table->cellAt(0, 0)->state().focused);
+    EXPECT_TRUE(table->cellAt(0, 0)->state().focusable);
+    EXPECT_FALSE(node->child(0)->state().focusable); // a table is entered, not stopped at
+    EXPECT_FALSE(node->state().focused);
+
+    const struct {
+        Qt::Key key;
+        const char* focused;
+    } keys[] = {{Qt::Key_Right, "2"},       {Qt::Key_Down, "after"}, {Qt::Key_Tab, "1"},
+                {Qt::Key_Backtab, "after"}, {Qt::Key_Up, "1"},       {Qt::Key_End, "2"}};
+    for (const auto& [key, focused] : keys) {
+        SCOPED_TRACE(focused);
+        QTest::keyClick(&area, key);
+        QAccessibleInterface* child = node->focusChild();
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->text(QAccessible::Name), focused);
+        EXPECT_TRUE(child->state().focused);
+        EXPECT_TRUE(area.hasFocus()); // Tab stays within the content
+    }
+    EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+    area.clearFocus();
+    EXPECT_FALSE(table->cellAt(0, 1)->state().focused);
+    EXPECT_EQ(node->focusChild(), nullptr);
+}
+
+// Where the keyboard is shows as a focus frame, drawn only while the area has the focus.
+TEST(ClientContentTest, TheKeyboardsPlaceIsFramed) {
+    ClientWidget area(nullptr, nullptr);
+    area.resize(200, 100);
+    area.SetContent({{At(20, 20, "only"), {}, {}, {}}});
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    area.clearFocus();
+    const QImage unfocused = area.grab().toImage();
+    area.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.hasFocus(); }));
+    const QImage focused = area.grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    EXPECT_EQ(focused.copy(100, 60, 100, 40), unfocused.copy(100, 60, 100, 40)); // away from it
+}
+
 Block Plain(const ShownBlock& block) {
     Block plain{block.caption.text.str(), {}};
     for (const auto& row : block.rows) {

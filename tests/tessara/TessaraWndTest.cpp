@@ -207,6 +207,23 @@ QString CellAt(ChannelMapWnd& window, int block, int row, int column) {
     return table ? table->cellAt(row, column)->text(QAccessible::Name) : QString();
 }
 
+// The row and column headers of a matrix's entry, as a screen reader asks for them: from the
+// cell, and from the table by row and column.
+std::pair<QString, QString> HeadersAt(ChannelMapWnd& window, int block, int row, int column) {
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(window.GetClientWidget());
+    QAccessibleTableInterface* table = area->child(block)->tableInterface();
+    QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
+    const QList<QAccessibleInterface*> rows = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columns = cell->columnHeaderCells();
+    if (rows.size() != 1 || columns.size() != 1)
+        return {};
+    EXPECT_EQ(rows[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(columns[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->rowDescription(row), rows[0]->text(QAccessible::Name));
+    EXPECT_EQ(table->columnDescription(column), columns[0]->text(QAccessible::Name));
+    return {rows[0]->text(QAccessible::Name), columns[0]->text(QAccessible::Name)};
+}
+
 TEST_F(TessaraWndTest, TellsAssistiveToolsEachCellsChannelAndBothMatrices) {
     WriteExampleFiles();
     WindowPtr window = OpenWindow();
@@ -217,10 +234,12 @@ TEST_F(TessaraWndTest, TellsAssistiveToolsEachCellsChannelAndBothMatrices) {
                   QString("Cell %1: channel %2").arg(cell).arg(kExampleChannels[cell]));
     EXPECT_EQ(names[19], "Adjacency matrix");
     EXPECT_EQ(names[20], "Co-Channel matrix");
-    // Entry k of cell i on line k, column i, as drawn.
+    // Entry k of cell i on line k, column i, as drawn, the line and column named by their cells.
     for (const auto& [i, k] : {std::pair{1, 2}, {2, 1}, {7, 7}, {12, 11}, {4, 3}, {19, 19}}) {
         EXPECT_EQ(CellAt(*window, 19, k - 1, i - 1), QString::number(EntryOf(kAdjacency, i, k)));
         EXPECT_EQ(CellAt(*window, 20, k - 1, i - 1), QString::number(EntryOf(kCoChannel, i, k)));
+        EXPECT_EQ(HeadersAt(*window, 19, k - 1, i - 1),
+                  (std::pair{QString("Cell %1").arg(k), QString("Cell %1").arg(i)}));
     }
 }
 
