@@ -27,7 +27,7 @@ PreviewWidget* PreviewWidget::Open(CView& view, FrameWidget& frame, QPrinter& pr
     preview->HideFrameBars();
     preview->SuspendFrameShortcuts();
     frame.SetCover(preview);
-    preview->m_pages->setFocus();
+    preview->m_bar->FocusFirstButton();
     return preview;
 }
 

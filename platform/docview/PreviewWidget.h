@@ -2,9 +2,10 @@
 // Internal: print preview inside a frame, in place of its view: the preview bar above the
 // pages, which the view draws through its own printing (CView::PrintPages). While it shows, the
 // frame's toolbars are hidden, its menu bar is disabled and its accelerators wait, so the bar
-// and its keys are the way on. Close gives the place back to the view, brings the bars and
-// accelerators back and deletes the preview. The number of pages shown side by side becomes the
-// application's choice for later previews.
+// and its keys are the way on: the keyboard starts on the bar's first button, and Alt with a
+// letter presses the bar's buttons, not the disabled menu bar's menus. Close gives the place back
+// to the view, brings the bars and accelerators back and deletes the preview. The number of
+// pages shown side by side becomes the application's choice for later previews.
 
 #include "object/AfxTypes.h"
 
