@@ -3,6 +3,7 @@
 #include "accessible/BarAccessible.h"
 #include "accessible/ContentAccessible.h"
 #include "accessible/DialogAccessible.h"
+#include "accessible/MenuAccessible.h"
 #include "accessible/ToolButtonAccessible.h"
 #include "accessible/ValueLabelAccessible.h"
 
@@ -19,6 +20,7 @@ constexpr InterfaceMaker kMakers[] = {
     {"ClientWidget", ContentAccessible::Make},
     {"DialogWidget", DialogAccessible::Make},
     {"ValueLabel", ValueLabelAccessible::Make},
+    {"QMenu", MenuAccessible::Make},
     {"QToolButton", ToolButtonAccessible::Make},
     {"QToolBar", BarAccessible::Make},
     {"QStatusBar", BarAccessible::Make},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads and drives Mavrix the way a screen reader does, through AT-SPI: the status bar says
 "Ready", the File menu's first item and the toolbar's first button are named "New" with Ctrl+N
-as their shortcut, and the Gauss
+as their shortcut (the item's binding as "mnemonic;path;shortcut"), and the Gauss
 dialog (opened beforehand from the keyboard) lists its controls in tab order, takes the first
 worked example into its twelve boxes, computes it when Compute is pressed, and reads back its
 three results as their names, described as "x 1" to "x 3". The lock keys' panes, all off, are
@@ -31,7 +31,7 @@ def check_window(app):
     file_menu = child(child(frame, pyatspi.ROLE_MENU_BAR), pyatspi.ROLE_MENU_ITEM, "File")
     new = children(children(file_menu)[0])[0]
     action = new.queryAction()
-    expect((new.name, action.getKeyBinding(0)) == ("New", "Ctrl+N"),
+    expect((new.name, action.getKeyBinding(0)) == ("New", "N;;Ctrl+N"),
            f"the first File item is {new.name!r} with shortcut {action.getKeyBinding(0)!r}")
     toolbar = child(frame, pyatspi.ROLE_TOOL_BAR)
     buttons = [button for button in children(toolbar)

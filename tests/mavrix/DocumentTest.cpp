@@ -199,8 +199,8 @@ TEST_F(DocumentTest, PlainRecentFileEntriesReadAsBefore) {
     EXPECT_EQ((*theApp.GetRecentFileList())[1], "/tmp/b");
 }
 
-// A very long path gives up its middle in the menu; the item's tooltip has it whole, and its
-// status bar prompt is the recent files' own.
+// A very long path gives up its middle in the menu; the item's tooltip has it whole, as has what
+// assistive tools call the item, and its status bar prompt is the recent files' own.
 TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsTooltip) {
     Start();
     const QString path = "/srv/" + QString("deep/").repeated(600) + "end.txt";
@@ -213,6 +213,14 @@ TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsTooltip) {
     EXPECT_TRUE(item.text().endsWith("/end.txt")) << item.text().toStdString();
     EXPECT_EQ(item.toolTip(), path);
     EXPECT_EQ(item.statusTip(), "Open this document");
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Popup("&File"));
+    QAccessibleInterface* heard = nullptr;
+    for (int i = 0; i < menu->childCount() && !heard; ++i) {
+        if (menu->child(i)->object() == &item)
+            heard = menu->child(i);
+    }
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name), "1 " + path);
 }
 
 // The slots the list does not fill are out of the menu, not hidden in it, so assistive tools

@@ -221,6 +221,13 @@ TEST_F(MainWindowTest, AssistiveToolsHearNamesAndShortcutsApart) {
         if (*shortcut) {
             EXPECT_EQ(item->text(QAccessible::Accelerator), shortcut);
         }
+        // The binding as screen readers take it apart: the letter within the open menu, no
+        // path, then the shortcut.
+        const QStringList bindings = item->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(bindings.size(), 1);
+        EXPECT_EQ(bindings[0].section(';', 1), QStringLiteral(";%1").arg(shortcut));
+        EXPECT_EQ(bindings[0].section(';', 0, 0).size(), 1);
     }
     EXPECT_EQ(Action(ID_EDIT_UNDO)->shortcuts().size(), 2) << "Alt+Backspace works as well";
 
