@@ -43,6 +43,12 @@ QAccessibleInterface* BarAccessible::MakeSeparator(QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
 }
 
+QString BarAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return widget()->windowTitle();
+    return QAccessibleWidget::text(kind);
+}
+
 int BarAccessible::childCount() const {
     return static_cast<int>(Shown().size());
 }

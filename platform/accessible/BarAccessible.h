@@ -1,5 +1,6 @@
 #pragma once
-// Internal: how assistive tools see the control bars (toolbar and status bar): their buttons,
+// Internal: how assistive tools see the control bars (toolbar and status bar), named by their
+// titles ("Toolbar", "Status bar"): their buttons,
 // separators (as separators) and panes as they show, without what is hidden (the toolbar's
 // extension button while every button fits, an indicator whose key is off) or only decorates
 // (the status bar's size grip).
@@ -13,6 +14,7 @@ public:
     static QAccessibleInterface* Make(QObject* object);          // for a control bar
     static QAccessibleInterface* MakeSeparator(QObject* object); // for a separator in one
 
+    QString text(QAccessible::Text kind) const override; // named by its title
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

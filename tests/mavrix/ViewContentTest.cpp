@@ -246,14 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Nothing hidden or merely decorative reaches assistive tools from the bars: no extension
-// button while every button fits, no size grip; every node is named but separators.
+// button while every button fits, no size grip, no indicator of a lock that is off; the bars
+// are named by their titles, and every node in them is named but separators.
 TEST_F(ViewContentTest, BarsTellOnlyWhatTheyShow) {
     Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-    for (QWidget* bar :
-         {m_frame->ToolBar().GetSafeWidget(), static_cast<QWidget*>(Window().statusBar())}) {
+    const std::pair<QWidget*, const char*> bars[] = {
+        {m_frame->ToolBar().GetSafeWidget(), "Toolbar"}, {Window().statusBar(), "Status bar"}};
+    for (const auto& [bar, name] : bars) {
         ASSERT_NE(bar, nullptr);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+        EXPECT_EQ(node->text(QAccessible::Name), name);
         ASSERT_GT(node->childCount(), 0);
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface* child = node->child(i);
