@@ -184,6 +184,13 @@
     </message>
 </context>
 <context>
+    <name>PrintPreviewBar</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Status bar</source>

@@ -1,5 +1,6 @@
 #include "accessible/BarAccessible.h"
 
+#include "docview/PrintPreviewBar.h"
 #include "window/CControlBar.h"
 #include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
@@ -26,9 +27,11 @@ bool IsEmptyValue(const QWidget& child) {
 BarAccessible::BarAccessible(QWidget* bar, QAccessible::Role role) : QAccessibleWidget(bar, role) {}
 
 QAccessibleInterface* BarAccessible::Make(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (dynamic_cast<PrintPreviewBar*>(widget))
+        return new BarAccessible(widget, QAccessible::ToolBar);
     if (!IsControlBar(object))
         return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
     if (qobject_cast<QToolBar*>(widget))
         return new BarAccessible(widget, QAccessible::ToolBar);
     if (qobject_cast<QStatusBar*>(widget))

@@ -1,6 +1,6 @@
 #pragma once
-// Internal: how assistive tools see the control bars (toolbar and status bar), named by their
-// titles ("Toolbar", "Status bar"): their buttons,
+// Internal: how assistive tools see the control bars (toolbar and status bar) and print
+// preview's bar, named by their titles ("Toolbar", "Status bar", "Print preview"): their buttons,
 // separators (as separators) and panes as they show, without what is hidden (the toolbar's
 // extension button while every button fits, an indicator whose key is off) or only decorates
 // (the status bar's size grip).
@@ -11,7 +11,7 @@ class BarAccessible : public QAccessibleWidget {
 public:
     BarAccessible(QWidget* bar, QAccessible::Role role);
 
-    static QAccessibleInterface* Make(QObject* object);          // for a control bar
+    static QAccessibleInterface* Make(QObject* object);          // for a bar of ours
     static QAccessibleInterface* MakeSeparator(QObject* object); // for a separator in one
 
     QString text(QAccessible::Text kind) const override; // named by its title

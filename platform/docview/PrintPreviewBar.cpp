@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -48,6 +49,7 @@ bool IsReturn(const QKeyEvent& key) {
 PrintPreviewBar::PrintPreviewBar(std::function<void(UINT)> onCommand, QWidget* parent)
     : QToolBar(parent), m_onCommand(std::move(onCommand)) {
     setObjectName(QStringLiteral("printPreviewBar"));
+    setWindowTitle(QCoreApplication::translate("PrintPreviewBar", "Print preview"));
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const PreviewButton& button : kButtons) {

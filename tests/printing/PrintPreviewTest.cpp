@@ -529,6 +529,16 @@ TEST_F(PreviewKeysTest, ButtonsAreNamedWithoutTheirMnemonicAndShowIt) {
         EXPECT_EQ(button->text(), preview->Bar().Action(id)->text());
     }
     EXPECT_EQ(Focused(), preview->Bar().Button(AFX_ID_PREVIEW_PRINT));
+
+    // The bar is named, and lists its seven buttons only: not its extension button, hidden
+    // while every button fits.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&preview->Bar());
+    EXPECT_EQ(bar->text(QAccessible::Name), "Print preview");
+    ASSERT_EQ(bar->childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < bar->childCount(); ++i) {
+        EXPECT_EQ(bar->child(i)->role(), QAccessible::Button);
+        EXPECT_FALSE(bar->child(i)->state().invisible);
+    }
 }
 
 struct MenuLetterRow {
