@@ -191,13 +191,6 @@
     </message>
 </context>
 <context>
-    <name>StatusBar</name>
-    <message>
-        <source>Status bar</source>
-        <translation>Barre d&apos;état</translation>
-    </message>
-</context>
-<context>
     <name>ToolBar</name>
     <message>
         <source>Toolbar</source>

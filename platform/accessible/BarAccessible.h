@@ -1,6 +1,7 @@
 #pragma once
 // Internal: how assistive tools see the control bars (toolbar and status bar) and print
-// preview's bar, named by their titles ("Toolbar", "Status bar", "Print preview"): their buttons,
+// preview's bar, named by their titles where they have one ("Toolbar", "Print preview"; a
+// status bar is called what it is by its role): their buttons,
 // separators (as separators) and panes as they show, without what is hidden (the toolbar's
 // extension button while every button fits, an indicator whose key is off) or only decorates
 // (the status bar's size grip).

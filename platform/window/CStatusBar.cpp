@@ -7,7 +7,6 @@
 #include "window/ValueLabel.h"
 #include "window/WindowBinding.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -62,7 +61,6 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
         return FALSE;
     auto* bar = new StatusBarWidget(this, window);
     bar->setObjectName(QStringLiteral("statusBar%1").arg(id));
-    bar->setWindowTitle(QCoreApplication::translate("StatusBar", "Status bar"));
     window->setStatusBar(bar);
     return AttachToFrame(parent, bar, style, id);
 }

@@ -125,13 +125,21 @@ refocus() {
 
 # Runs TABLE's rows; fails at the first row whose phrases are not all heard.
 run_table() {
-    local program keys phrases offset text deadline line i number=0 failed=0
+    local program keys phrases offset=0 text deadline line i number=0 failed=0
     local -a listed wanted unwanted
     while IFS= read -r line; do
         number=$((number + 1))
         [[ -z ${line// /} || $line == \#* ]] && continue
         IFS='|' read -r program keys phrases <<<"$line"
         program=$(trim "$program")
+        # "PROGRAM, orca < N": a row for Orca releases before N only.
+        if [[ $program == *", orca < "* ]]; then
+            if [ "$orca_major" -ge "${program##*< }" ]; then
+                echo "line $number: not for Orca $orca_major"
+                continue
+            fi
+            program=${program%%,*}
+        fi
         keys=$(trim "$keys")
         IFS=';' read -ra listed <<<"$phrases"
         wanted=() unwanted=()
@@ -143,8 +151,11 @@ run_table() {
                 wanted+=("${listed[i]}")
             fi
         done
-        offset=$(spoken_size)
-        if [ "$keys" = start ]; then
+        # Keys "-": nothing pressed, the row reads what the row before it heard.
+        [ "$keys" = - ] || offset=$(spoken_size)
+        if [ "$keys" = - ]; then
+            :
+        elif [ "$keys" = start ]; then
             start_program "$program"
         else
             refocus "$program"
@@ -218,6 +229,7 @@ in_session() {
     echo "orca: heard: $(heard_since 0)"
 
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    orca_major=$(orca --version 2>/dev/null | grep -o '[0-9]\+' | head -n 1)
     run_table || {
         tail -n 30 "$WORK"/mavrix.log "$WORK"/tessara.log "$WORK/speechd.log" >&2 || true
         exit 1

@@ -246,13 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Nothing hidden or merely decorative reaches assistive tools from the bars: no extension
-// button while every button fits, no size grip, no indicator of a lock that is off; the bars
-// are named by their titles, and every node in them is named but separators.
+// button while every button fits, no size grip, no indicator of a lock that is off; the toolbar
+// is named by its title (a status bar by its role), and every node in them is named but
+// separators.
 TEST_F(ViewContentTest, BarsTellOnlyWhatTheyShow) {
     Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
     const std::pair<QWidget*, const char*> bars[] = {
-        {m_frame->ToolBar().GetSafeWidget(), "Toolbar"}, {Window().statusBar(), "Status bar"}};
+        {m_frame->ToolBar().GetSafeWidget(), "Toolbar"}, {Window().statusBar(), ""}};
     for (const auto& [bar, name] : bars) {
         ASSERT_NE(bar, nullptr);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
