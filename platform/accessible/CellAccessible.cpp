@@ -2,15 +2,23 @@
 
 #include "accessible/BlockAccessible.h"
 #include "object/QtText.h"
+#include "window/ClientWidget.h"
 
 CellAccessible::CellAccessible(ClientWidget* client, const BlockAccessible* table, int block,
                                int row, int column)
     : ShownItemAccessible(client, block), m_table(table), m_row(row), m_column(column) {}
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::TableCellInterface
-               ? static_cast<QAccessibleTableCellInterface*>(this)
-               : nullptr;
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+void CellAccessible::doAction(const QString& name) {
+    if (name == setFocusAction() && isValid() && Client())
+        Client()->FocusPlace({BlockIndex(), m_row, m_column});
 }
 
 bool CellAccessible::isValid() const {

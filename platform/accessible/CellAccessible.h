@@ -1,13 +1,16 @@
 #pragma once
 // Internal: a cell of a table in a client area's content, as assistive tools see it: its text,
 // its row and column, the headers of both when the table names them, and the keyboard's place
-// when it is on the cell.
+// when it is on the cell. A tool that moves through the table itself (Orca's table navigation)
+// gives the cell the focus, and the keyboard's place goes with it.
 
 #include "accessible/ShownItemAccessible.h"
 
 class BlockAccessible;
 
-class CellAccessible : public ShownItemAccessible, public QAccessibleTableCellInterface {
+class CellAccessible : public ShownItemAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
 public:
     CellAccessible(ClientWidget* client, const BlockAccessible* table, int block, int row,
                    int column);
@@ -30,6 +33,10 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
     bool KeyboardPlace(ShownPlace& place) const override;

@@ -77,6 +77,13 @@ void ClientWidget::SetContent(ShownContent content) {
         TellPlaceLater();
 }
 
+void ClientWidget::FocusPlace(const ShownPlace& place) {
+    if (!Holds(m_content, place))
+        return;
+    MoveTo(place);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void ClientWidget::MoveTo(ShownPlace place) {
     if (place == m_place)
         return;

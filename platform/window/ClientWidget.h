@@ -25,6 +25,7 @@ public:
     void SetContent(ShownContent content); // tells assistive tools when it changed
     const ShownPlace& Place() const { return m_place; }
     bool HoldsKeyboardAt(const ShownPlace& place) const; // has the focus, there
+    void FocusPlace(const ShownPlace& place);            // takes the focus there, as a tool asks
 
 signals:
     void ContentChanging(); // what was shown is about to go

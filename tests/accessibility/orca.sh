@@ -132,9 +132,10 @@ run_table() {
         [[ -z ${line// /} || $line == \#* ]] && continue
         IFS='|' read -r program keys phrases <<<"$line"
         program=$(trim "$program")
-        # "PROGRAM, orca < N": a row for Orca releases before N only.
-        if [[ $program == *", orca < "* ]]; then
-            if [ "$orca_major" -ge "${program##*< }" ]; then
+        # "PROGRAM, orca < N" or "PROGRAM, orca >= N": a row for some Orca releases only.
+        if [[ $program == *", orca "* ]]; then
+            if [[ $program == *" < "* && $orca_major -ge ${program##* } ]] ||
+                [[ $program == *" >= "* && $orca_major -lt ${program##* } ]]; then
                 echo "line $number: not for Orca $orca_major"
                 continue
             fi

@@ -169,6 +169,14 @@ TEST(ClientContentTest, TheKeyboardsPlaceIsTheFocusToolsRead) {
     area.clearFocus();
     EXPECT_FALSE(table->cellAt(0, 1)->state().focused);
     EXPECT_EQ(node->focusChild(), nullptr);
+
+    // A tool that moves through the table itself gives a cell the focus: the keyboard goes there.
+    QAccessibleActionInterface* action = table->cellAt(0, 0)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(area.hasFocus());
+    EXPECT_EQ(area.Place(), (ShownPlace{0, 0, 0}));
+    EXPECT_EQ(node->focusChild(), table->cellAt(0, 0));
 }
 
 // Where the keyboard is shows as a focus frame, drawn only while the area has the focus.
