@@ -6,7 +6,9 @@
 #include "resource/ResourceText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,8 @@ void FrameMenus::Load(const MenuResource& menu, const ActionFor& action,
             const QString title = Translated(kMenuContext, entry.text);
             QMenu* popup =
                 popups.empty() ? m_window.menuBar()->addMenu(title) : popups.back()->addMenu(title);
+            if (popups.empty())
+                popup->installEventFilter(this); // for Left and Right
             connect(popup, &QMenu::aboutToShow, this, aboutToShow);
             popups.push_back(popup);
             m_layouts.push_back({popup, {}});
@@ -65,7 +69,7 @@ void FrameMenus::Add(QMenu& menu, QAction* action) {
 // The recent-file placeholder stands for every recent-file command there is; the update pass
 // names those the list fills, and the others stay out of the menu.
 void FrameMenus::AddRecentFileActions(QMenu& menu, const ActionFor& action) {
-    menu.installEventFilter(this); // for their tooltips
+    m_recentFilesMenu = &menu; // for their tooltips
     for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE16; ++id) {
         QAction* item = action(id);
         item->setVisible(false);
@@ -74,26 +78,76 @@ void FrameMenus::AddRecentFileActions(QMenu& menu, const ActionFor& action) {
     }
 }
 
-// The keyboard moves to the menu bar as with Alt and a mnemonic, on the first menu.
+// F10 gives the menu bar the keyboard as a lone Alt does in Qt, then opens the first menu. In
+// that keyboard mode the bar keeps the focus while one popup gives way to the next, so Left and
+// Right go from menu to menu with nothing else announced between them, and Escape gives the
+// focus back to the widget that had it. A style with no keyboard navigation of menu bars (no
+// SH_MenuBar_AltKeyNavigation) leaves the mode off, and F10 only opens the menu.
 void FrameMenus::OpenFirstMenu() {
     QMenuBar* bar = m_window.menuBar();
     const QList<QAction*> menus = bar->actions();
     const auto first = std::ranges::find_if(
         menus, [](const QAction* menu) { return menu->isVisible() && menu->isEnabled(); });
-    if (bar->isVisible() && first != menus.end())
-        bar->setActiveAction(*first);
+    if (!bar->isVisible() || first == menus.end())
+        return;
+    if (!bar->hasFocus())
+        TapAlt();
+    bar->setActiveAction(*first);
+}
+
+// Qt's menu bar watches its window for Alt pressed and released alone, and toggles its keyboard
+// mode on the release; the bar holds the focus exactly while it is in that mode. Each event
+// carries the modifiers held before its key, as the window system reports them.
+void FrameMenus::TapAlt() {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&m_window, &release);
+}
+
+bool FrameMenus::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return StepAlongBar(*menu, *static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ToolTip && menu == m_recentFilesMenu)
+        return ShowRecentFileTip(*menu, *static_cast<QHelpEvent*>(event));
+    return false;
+}
+
+// Left and Right open the next menu along the bar with none of its items chosen yet, as F10
+// opens the first, so a screen reader names the menu and Down goes to its first item. Qt's own
+// step chooses the first item at once, and the reader names only that item.
+bool FrameMenus::StepAlongBar(QMenu& menu, const QKeyEvent& key) {
+    QMenuBar* bar = m_window.menuBar();
+    int step = key.key() == Qt::Key_Right ? 1 : key.key() == Qt::Key_Left ? -1 : 0;
+    if (!step || (key.modifiers() & ~Qt::KeypadModifier) ||
+        bar->activeAction() != menu.menuAction())
+        return false;
+    if (bar->isRightToLeft())
+        step = -step;
+    if (step > 0 && menu.activeAction() && menu.activeAction()->menu())
+        return false; // Right opens that submenu
+    const QList<QAction*> menus = bar->actions();
+    const qsizetype count = menus.size();
+    const qsizetype at = menus.indexOf(menu.menuAction());
+    for (qsizetype i = 1; i < count; ++i) {
+        QAction* next = menus[(at + step * i + count) % count];
+        if (next->menu() && next->isVisible() && next->isEnabled()) {
+            bar->setActiveAction(next);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A recent file's item shows its whole path as its tooltip; the menu's other items show none.
-bool FrameMenus::eventFilter(QObject* watched, QEvent* event) {
-    auto* menu = qobject_cast<QMenu*>(watched);
-    if (event->type() != QEvent::ToolTip || !menu)
-        return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QAction* action = menu->actionAt(help->pos());
+bool FrameMenus::ShowRecentFileTip(QMenu& menu, const QHelpEvent& help) {
+    const QAction* action = menu.actionAt(help.pos());
     const UINT id = action ? action->data().toUInt() : 0;
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 && action->isEnabled())
-        QToolTip::showText(help->globalPos(), action->toolTip(), menu);
+        QToolTip::showText(help.globalPos(), action->toolTip(), &menu);
     else
         QToolTip::hideText();
     return true;

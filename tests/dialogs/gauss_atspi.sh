@@ -30,6 +30,6 @@ run_with_atspi '
     main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Mavrix - Untitled$" | head -n 1)
     xdotool windowfocus --sync "$main"
     # "Our Work" has no mnemonic and is the last menu: open File, then go left to it.
-    xdotool key alt+f Left Return
+    xdotool key alt+f Left Down Return
     "$PYTHON" "$CHECK" dialog
 '

@@ -34,7 +34,7 @@ main=$(wait_for_window '^Mavrix - Untitled$')
 xdotool windowfocus --sync "$main"
 
 # "Our Work" has no mnemonic and is the last menu: open File, then go left to it.
-xdotool key alt+f Left Return
+xdotool key alt+f Left Down Return
 dialog=$(wait_for_window '^Mavrix: Gauss Elimination Method$')
 [ -n "$dialog" ] || fail "no Gauss dialog"
 xdotool windowfocus --sync "$dialog"

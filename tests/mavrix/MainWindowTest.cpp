@@ -49,6 +49,100 @@ TEST_F(MainWindowTest, MenuBarHasFivePopupsWithTheirItemsInOrder) {
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled()); // the grayed placeholder
 }
 
+// Where a key goes: the open popup, or else the widget with the focus.
+QWidget* KeyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+struct MenuStep {
+    Qt::Key key;
+    const char* menu; // the menu open after the key
+    UINT item;        // its active item; 0: none
+};
+
+// F10 gives the menu bar the keyboard: the arrows go from menu to menu, each opening with no
+// item chosen until Down, and the focus stays with the bar and its popups all the way, as an
+// assistive tool must see it; Escape closes the popup, then gives the focus back.
+TEST_F(MainWindowTest, F10GivesTheMenuBarTheKeyboardUntilEscape) {
+    Start();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    QMenuBar* bar = Window().menuBar();
+    ASSERT_NE(before, bar);
+    QWidgetList focused;
+    QObject watch; // ends the connection with the test
+    QObject::connect(qApp, &QApplication::focusChanged, &watch,
+                     [&focused](QWidget*, QWidget* now) { focused << now; });
+
+    const MenuStep steps[] = {
+        {Qt::Key_F10, "&File", 0},
+        {Qt::Key_Down, "&File", ID_FILE_NEW},
+        {Qt::Key_Right, "&Edit", 0},
+        {Qt::Key_Right, "&View", 0},
+        {Qt::Key_Down, "&View", ID_VIEW_TOOLBAR},
+        {Qt::Key_Right, "&Help", 0},
+        {Qt::Key_Right, "Our Work", 0},
+        {Qt::Key_Down, "Our Work", ID_OURWORK_MAVRIX},
+        {Qt::Key_Left, "&Help", 0},
+        {Qt::Key_Right, "Our Work", 0},
+        {Qt::Key_Right, "&File", 0}, // round again, both ways
+        {Qt::Key_Left, "Our Work", 0},
+    };
+    for (const MenuStep& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        QTest::keyClick(KeyTarget(), step.key);
+        QMenu* menu = Popup(step.menu);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }))
+            << step.menu;
+        EXPECT_EQ(bar->activeAction(), menu->menuAction());
+        EXPECT_EQ(menu->activeAction(), step.item ? Action(step.item) : nullptr);
+        EXPECT_TRUE(QApplication::focusWidget() == bar || QApplication::focusWidget() == menu);
+    }
+
+    QTest::keyClick(KeyTarget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    EXPECT_EQ(bar->activeAction(), Popup("Our Work")->menuAction());
+    // F10 on the bar that has the keyboard opens the first menu again and keeps the mode.
+    QTest::keyClick(KeyTarget(), Qt::Key_F10);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() == Popup("&File"); }));
+    QTest::keyClick(KeyTarget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    for (QWidget* now : focused) {
+        EXPECT_TRUE(now && (now == bar || qobject_cast<QMenu*>(now)))
+            << (now ? now->metaObject()->className() : "nothing");
+    }
+
+    QTest::keyClick(KeyTarget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+}
+
+// An item chosen on the way ends the keyboard mode: the window's focus goes back to the widget
+// that had it before F10, not to the menu bar, for when the dialog the item opens has closed.
+TEST_F(MainWindowTest, ItemChosenAfterF10GivesTheFocusBack) {
+    Start();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QWidget* before = QApplication::focusWidget();
+    QString title;
+    WhenModalShows([&title](QWidget& dialog) {
+        title = dialog.windowTitle();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(KeyTarget(), key);
+    EXPECT_EQ(title, "Mavrix: Gauss Elimination Method");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Window().focusWidget(), before); // the window's, whether active or not
+    EXPECT_EQ(Window().menuBar()->activeAction(), nullptr);
+}
+
 struct CommandState {
     UINT id;
     bool enabled;
