@@ -7,13 +7,12 @@
 // still meet the controls in template order, the tab order.
 
 #include "resource/DialogTemplate.h"
+#include "window/ValueLabel.h" // complete for the signal's meta type
 #include "window/WindowBinding.h"
 
 #include <QDialog>
 
 #include <vector>
-
-class ValueLabel;
 
 class DialogWidget : public QDialog, public WindowBinding {
     Q_OBJECT

@@ -313,7 +313,7 @@ TEST_P(PreviewMnemonicTest, AltWithTheLetterPressesItsButtonAndOpensNoMenu) {
         return;
     }
     // A shared letter takes the focus to a button that has it and presses none.
-    EXPECT_EQ(Mnemonic(FocusedName(*preview)), QChar(row.letter).toLower());
+    EXPECT_EQ(Mnemonic(FocusedName(*preview)), QChar(static_cast<char16_t>(row.letter)).toLower());
     for (UINT id : kBarOrder)
         EXPECT_FALSE(static_cast<QAbstractButton*>(preview->Bar().Button(id))->isDown());
     EXPECT_TRUE(m_sent.empty());
