@@ -251,6 +251,19 @@ command -v speech-dispatcher >/dev/null || skip "speech-dispatcher is not instal
     skip "speech-dispatcher has no generic output module"
 "$PYTHON" -c 'import Xlib' 2>/dev/null || skip "$PYTHON has no Xlib (python3-xlib)"
 
+# One Orca on the machine at a time: wait for the others' runs to end. The lock's holder ends with
+# this script, and is no job of it that an exit's "wait" would wait for.
+lock_state=$(mktemp)
+"$PYTHON" "$here/orca_lock.py" 480 $$ >"$lock_state" 2>&1 &
+lock_holder=$!
+disown "$lock_holder"
+until [ -s "$lock_state" ] || ! kill -0 "$lock_holder" 2>/dev/null; do
+    sleep 0.5
+done
+held=$(cat "$lock_state")
+rm -f "$lock_state"
+[ "$held" = held ] || { echo "another Orca run held the machine for 480 s" >&2 && exit 1; }
+
 start_desktop
 export WORK=$work
 mkdir -p "$work/mavrix" "$work/speech/modules" "$work/orca" "$work/data" "$work/cache"
