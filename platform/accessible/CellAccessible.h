@@ -18,9 +18,6 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     bool isValid() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }

@@ -14,9 +14,6 @@ public:
 
     bool isValid() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;

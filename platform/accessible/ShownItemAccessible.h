@@ -20,6 +20,11 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::State state() const override;
 
+    // A leaf, as cells and headers are; a table has its cells.
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
 protected:
     bool HasBlock() const; // the area is there and still shows the block
     const ShownBlock& Block() const;
