@@ -509,7 +509,7 @@ TEST_F(PreviewKeysTest, ButtonsAreNamedWithoutTheirMnemonicAndShowIt) {
     const std::map<UINT, std::pair<QString, QString>> expected = {
         {AFX_ID_PREVIEW_PRINT, {"Print...", "Alt+P"}},
         {AFX_ID_PREVIEW_NEXT, {"Next Page", "Alt+N"}},
-        {AFX_ID_PREVIEW_PREV, {"Prev Page", "Alt+v"}}, // the letter as the text has it
+        {AFX_ID_PREVIEW_PREV, {"Prev Page", "Alt+V"}},
         {AFX_ID_PREVIEW_NUMPAGE, {"Two Page", "Alt+T"}},
         {AFX_ID_PREVIEW_ZOOMIN, {"Zoom In", "Alt+I"}},
         {AFX_ID_PREVIEW_ZOOMOUT, {"Zoom Out", "Alt+O"}},
@@ -524,7 +524,8 @@ TEST_F(PreviewKeysTest, ButtonsAreNamedWithoutTheirMnemonicAndShowIt) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->role(), QAccessible::Button);
         EXPECT_EQ(shown->text(QAccessible::Name), heard.first);
-        EXPECT_EQ(shown->text(QAccessible::Accelerator), heard.second);
+        // Qt 6.4 writes the letter as the text has it ("Alt+v"), later releases in capitals.
+        EXPECT_EQ(shown->text(QAccessible::Accelerator).toUpper(), heard.second.toUpper());
         // The button draws its text with the letter underlined.
         EXPECT_EQ(button->text(), preview->Bar().Action(id)->text());
     }
