@@ -91,6 +91,6 @@ QAccessibleInterface* MenuAccessible::parent() const {
 
 QString MenuAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name)
-        return QString(menu()->title()).remove(QLatin1Char('&'));
+        return WithoutMnemonic(menu()->title());
     return QAccessibleWidget::text(kind);
 }

@@ -39,16 +39,19 @@ int MenuItemAccessible::indexOfChild(const QAccessibleInterface* child) const {
     return childCount() && child && child->object() == m_action->menu() ? 0 : -1;
 }
 
-// A recent file's item names the file as its tooltip does, whole.
-QString MenuItemAccessible::Name() const {
-    const UINT id = m_action->data().toUInt();
-    QString name = m_action->text();
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 && m_action->isEnabled())
-        name = name.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + m_action->toolTip();
-    // "&&" shows one "&"; a lone "&" marks the mnemonic and is not read.
-    return name.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+QString WithoutMnemonic(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
         .remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// A recent file's item names the file as its tooltip does, whole, and as it is: the path's own
+// "&" is no mnemonic.
+QString MenuItemAccessible::Name() const {
+    const QString name = WithoutMnemonic(m_action->text());
+    if (!IsRecentFileCommand(m_action->data().toUInt()) || !m_action->isEnabled())
+        return name;
+    return name.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + m_action->toolTip();
 }
 
 QString MenuItemAccessible::Shortcut() const {

@@ -11,6 +11,9 @@
 class QAction;
 class QMenu;
 
+// A menu's text as it reads: "&&" shows one "&", and a lone "&" marks the mnemonic.
+QString WithoutMnemonic(QString text);
+
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemAccessible(QMenu* menu, QAction* action);

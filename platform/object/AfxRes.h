@@ -17,6 +17,9 @@ inline constexpr UINT ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr UINT ID_FILE_MRU_FILE1 = 57616;
 inline constexpr UINT ID_FILE_MRU_FILE16 = 57631;
+inline constexpr bool IsRecentFileCommand(UINT id) {
+    return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16;
+}
 
 // Edit commands.
 inline constexpr UINT ID_EDIT_CLEAR = 57632;

@@ -146,7 +146,7 @@ bool FrameMenus::StepAlongBar(QMenu& menu, const QKeyEvent& key) {
 bool FrameMenus::ShowRecentFileTip(QMenu& menu, const QHelpEvent& help) {
     const QAction* action = menu.actionAt(help.pos());
     const UINT id = action ? action->data().toUInt() : 0;
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16 && action->isEnabled())
+    if (IsRecentFileCommand(id) && action->isEnabled())
         QToolTip::showText(help.globalPos(), action->toolTip(), &menu);
     else
         QToolTip::hideText();

@@ -199,6 +199,16 @@ TEST_F(DocumentTest, PlainRecentFileEntriesReadAsBefore) {
     EXPECT_EQ((*theApp.GetRecentFileList())[1], "/tmp/b");
 }
 
+// What assistive tools call ITEM of MENU.
+QString HeardName(QMenu& menu, const QAction& item) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (node->child(i)->object() == &item)
+            return node->child(i)->text(QAccessible::Name);
+    }
+    return "(not in the menu)";
+}
+
 // A very long path gives up its middle in the menu; the item's tooltip has it whole, as has what
 // assistive tools call the item, and its status bar prompt is the recent files' own.
 TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsTooltip) {
@@ -213,14 +223,16 @@ TEST_F(DocumentTest, LongRecentFileIsShortenedInTheMenuAndWholeInItsTooltip) {
     EXPECT_TRUE(item.text().endsWith("/end.txt")) << item.text().toStdString();
     EXPECT_EQ(item.toolTip(), path);
     EXPECT_EQ(item.statusTip(), "Open this document");
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Popup("&File"));
-    QAccessibleInterface* heard = nullptr;
-    for (int i = 0; i < menu->childCount() && !heard; ++i) {
-        if (menu->child(i)->object() == &item)
-            heard = menu->child(i);
-    }
-    ASSERT_NE(heard, nullptr);
-    EXPECT_EQ(heard->text(QAccessible::Name), "1 " + path);
+    EXPECT_EQ(HeardName(*Popup("&File"), item), "1 " + path);
+}
+
+// A "&" in a recent file's path is part of its name, not a mnemonic.
+TEST_F(DocumentTest, RecentFileIsHeardWithTheAmpersandsOfItsPath) {
+    Start();
+    theApp.AddToRecentFileList("/srv/Smith & Sons/a&&b.txt");
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(HeardName(*Popup("&File"), *Action(ID_FILE_MRU_FILE1)),
+              "1 /srv/Smith & Sons/a&&b.txt");
 }
 
 // The slots the list does not fill are out of the menu, not hidden in it, so assistive tools
