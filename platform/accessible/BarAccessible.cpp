@@ -28,9 +28,7 @@ BarAccessible::BarAccessible(QWidget* bar, QAccessible::Role role) : QAccessible
 
 QAccessibleInterface* BarAccessible::Make(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (dynamic_cast<PrintPreviewBar*>(widget))
-        return new BarAccessible(widget, QAccessible::ToolBar);
-    if (!IsControlBar(object))
+    if (!IsControlBar(object) && !dynamic_cast<PrintPreviewBar*>(widget))
         return nullptr;
     if (qobject_cast<QToolBar*>(widget))
         return new BarAccessible(widget, QAccessible::ToolBar);

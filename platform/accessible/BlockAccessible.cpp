@@ -3,16 +3,9 @@
 #include "accessible/AccessibleEvents.h"
 #include "accessible/CellAccessible.h"
 #include "accessible/HeaderAccessible.h"
+#include "object/QtRect.h"
 #include "object/QtText.h"
 #include "window/ClientWidget.h"
-
-namespace {
-
-QRect ToQRect(const CRect& rect) {
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
-}
-
-} // namespace
 
 BlockAccessible::BlockAccessible(ClientWidget* client, int block)
     : ShownItemAccessible(client, block) {}
@@ -57,7 +50,7 @@ QRect BlockAccessible::rect() const {
         for (const ShownText& cell : row)
             area |= ToQRect(cell.rect);
     }
-    return QRect(Client()->mapToGlobal(area.topLeft()), area.size());
+    return OnScreen(area);
 }
 
 QAccessible::Role BlockAccessible::role() const {
@@ -72,29 +65,37 @@ QAccessibleInterface* BlockAccessible::cellAt(int row, int column) const {
                     [&] { return new CellAccessible(Client(), this, BlockIndex(), row, column); });
 }
 
-QString BlockAccessible::HeaderName(const std::vector<CString>& names, int index) {
-    return index >= 0 && index < static_cast<int>(names.size())
-               ? ToQString(names[static_cast<std::size_t>(index)])
+const std::vector<CString>& BlockAccessible::HeaderNames(Qt::Orientation orientation) const {
+    static const std::vector<CString> kNone;
+    if (!IsTable())
+        return kNone;
+    return orientation == Qt::Horizontal ? Block().columnHeaders : Block().rowHeaders;
+}
+
+int BlockAccessible::HeaderCount(Qt::Orientation orientation) const {
+    return static_cast<int>(HeaderNames(orientation).size());
+}
+
+QString BlockAccessible::HeaderName(Qt::Orientation orientation, int index) const {
+    return index >= 0 && index < HeaderCount(orientation)
+               ? ToQString(HeaderNames(orientation)[static_cast<std::size_t>(index)])
                : QString();
 }
 
 QString BlockAccessible::columnDescription(int column) const {
-    return IsTable() ? HeaderName(Block().columnHeaders, column) : QString();
+    return HeaderName(Qt::Horizontal, column);
 }
 
 QString BlockAccessible::rowDescription(int row) const {
-    return IsTable() ? HeaderName(Block().rowHeaders, row) : QString();
+    return HeaderName(Qt::Vertical, row);
 }
 
 QAccessibleInterface* BlockAccessible::Header(Qt::Orientation orientation, int index) const {
-    if (!IsTable())
+    if (index < 0 || index >= HeaderCount(orientation))
         return nullptr;
-    const bool column = orientation == Qt::Horizontal;
-    const std::vector<CString>& names = column ? Block().columnHeaders : Block().rowHeaders;
-    if (index < 0 || index >= static_cast<int>(names.size()))
-        return nullptr;
-    std::vector<QAccessible::Id>& ids = column ? m_columnHeaders : m_rowHeaders;
-    ids.resize(names.size());
+    std::vector<QAccessible::Id>& ids =
+        orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
+    ids.resize(static_cast<std::size_t>(HeaderCount(orientation)));
     return MadeOnce(ids[static_cast<std::size_t>(index)], [&] {
         return new HeaderAccessible(Client(), this, BlockIndex(), orientation, index);
     });

@@ -45,13 +45,15 @@ public:
 
     // The header of column INDEX (Horizontal) or row INDEX (Vertical); null where none is.
     QAccessibleInterface* Header(Qt::Orientation orientation, int index) const;
+    int HeaderCount(Qt::Orientation orientation) const; // names of columns or rows, or 0
+    QString HeaderName(Qt::Orientation orientation, int index) const; // empty where none
 
 protected:
     bool KeyboardPlace(ShownPlace& place) const override;
 
 private:
     bool IsTable() const { return HasBlock() && Block().IsTable(); }
-    static QString HeaderName(const std::vector<CString>& names, int index);
+    const std::vector<CString>& HeaderNames(Qt::Orientation orientation) const;
 
     mutable std::vector<QAccessible::Id> m_cells;         // 0 until a cell is asked for
     mutable std::vector<QAccessible::Id> m_columnHeaders; // likewise

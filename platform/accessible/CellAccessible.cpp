@@ -1,6 +1,7 @@
 #include "accessible/CellAccessible.h"
 
 #include "accessible/BlockAccessible.h"
+#include "object/QtRect.h"
 #include "object/QtText.h"
 #include "window/ClientWidget.h"
 
@@ -38,7 +39,7 @@ QString CellAccessible::text(QAccessible::Text kind) const {
 }
 
 QRect CellAccessible::rect() const {
-    return isValid() ? OnScreen(Shown().rect) : QRect();
+    return isValid() ? OnScreen(ToQRect(Shown().rect)) : QRect();
 }
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {

@@ -1,19 +1,14 @@
 #include "accessible/HeaderAccessible.h"
 
 #include "accessible/BlockAccessible.h"
-#include "object/QtText.h"
 
 HeaderAccessible::HeaderAccessible(ClientWidget* client, const BlockAccessible* table, int block,
                                    Qt::Orientation orientation, int index)
     : ShownItemAccessible(client, block), m_table(table), m_orientation(orientation),
       m_index(index) {}
 
-const std::vector<CString>& HeaderAccessible::Names() const {
-    return m_orientation == Qt::Horizontal ? Block().columnHeaders : Block().rowHeaders;
-}
-
 bool HeaderAccessible::isValid() const {
-    return HasBlock() && m_index < static_cast<int>(Names().size());
+    return m_index < m_table->HeaderCount(m_orientation);
 }
 
 QAccessibleInterface* HeaderAccessible::parent() const {
@@ -21,9 +16,7 @@ QAccessibleInterface* HeaderAccessible::parent() const {
 }
 
 QString HeaderAccessible::text(QAccessible::Text kind) const {
-    return kind == QAccessible::Name && isValid()
-               ? ToQString(Names()[static_cast<std::size_t>(m_index)])
-               : QString();
+    return kind == QAccessible::Name ? m_table->HeaderName(m_orientation, m_index) : QString();
 }
 
 QRect HeaderAccessible::rect() const {

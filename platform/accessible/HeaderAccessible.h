@@ -19,8 +19,6 @@ public:
     QAccessible::Role role() const override;
 
 private:
-    const std::vector<CString>& Names() const;
-
     const BlockAccessible* m_table;
     Qt::Orientation m_orientation;
     int m_index;

@@ -31,7 +31,6 @@ const ShownBlock& ShownItemAccessible::Block() const {
     return m_client->Content()[static_cast<std::size_t>(m_block)];
 }
 
-QRect ShownItemAccessible::OnScreen(const CRect& rect) const {
-    return QRect(m_client->mapToGlobal(QPoint(rect.left, rect.top)),
-                 QSize(rect.Width(), rect.Height()));
+QRect ShownItemAccessible::OnScreen(const QRect& rect) const {
+    return QRect(m_client->mapToGlobal(rect.topLeft()), rect.size());
 }

@@ -28,7 +28,7 @@ public:
 protected:
     bool HasBlock() const; // the area is there and still shows the block
     const ShownBlock& Block() const;
-    QRect OnScreen(const CRect& rect) const;
+    QRect OnScreen(const QRect& rect) const; // from the area's coordinates
     ClientWidget* Client() const { return m_client.data(); }
     int BlockIndex() const { return m_block; }
 

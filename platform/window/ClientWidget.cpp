@@ -1,5 +1,6 @@
 #include "window/ClientWidget.h"
 
+#include "object/QtRect.h"
 #include "window/WindowBinding.h"
 
 #include <QAccessible>
@@ -12,10 +13,6 @@
 #include <optional>
 
 namespace {
-
-QRect ToQRect(const CRect& rect) {
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
-}
 
 std::optional<ContentMove> MoveFor(const QKeyEvent& key) {
     const bool control = key.modifiers() & Qt::ControlModifier;
