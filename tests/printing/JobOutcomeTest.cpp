@@ -67,6 +67,14 @@ protected:
     void MakeDocument(const QString& name) const {
         ASSERT_TRUE(QFile(Path(name)).open(QIODevice::WriteOnly));
     }
+    // A run in the test's folder that prints through SERVER, waiting on it as long as a test may.
+    ProgramRun PrintThrough(const QString& server, const QStringList& arguments,
+                            const QStringList& environment = {}) const {
+        return RunMavrix(arguments, m_dir.path(),
+                         QStringList{"CUPS_SERVER=" + server,
+                                     "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)} +
+                             environment);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -98,10 +106,7 @@ TEST_P(SubmissionTest, OutcomeIsTheServersAnswer) {
     const QStringList arguments = row.printTo.isEmpty()
                                       ? QStringList{"/p", row.document}
                                       : QStringList{"/pt", row.document} + row.printTo;
-    const ProgramRun run = RunMavrix(
-        arguments, m_dir.path(),
-        QStringList{"CUPS_SERVER=" + server, "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)} +
-            row.environment);
+    const ProgramRun run = PrintThrough(server, arguments, row.environment);
 
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
@@ -496,9 +501,7 @@ TEST_P(LostAnswerTest, IsToldAsWhatItIs) {
     ASSERT_TRUE(relay.Ready());
     MakeDocument("quarterly.txt");
     const int before = NewestJob("Office");
-    const ProgramRun run = RunMavrix(
-        {"/p", "quarterly.txt"}, m_dir.path(),
-        {"CUPS_SERVER=" + relay.Path(), "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+    const ProgramRun run = PrintThrough(relay.Path(), {"/p", "quarterly.txt"});
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
     EXPECT_EQ(run.exitCode, 1);
@@ -532,9 +535,7 @@ TEST_F(JobOutcomeTest, QtsQuestionsWaitNoLongerThanTheProgramsOwn) {
     ASSERT_TRUE(relay.Ready());
     MakeDocument("quarterly.txt");
     const int before = NewestJob("Office");
-    const ProgramRun run = RunMavrix(
-        {"/p", "quarterly.txt"}, m_dir.path(),
-        {"CUPS_SERVER=" + relay.Path(), "PRINT_SERVER_WAIT=" + QString::number(kWaitSeconds)});
+    const ProgramRun run = PrintThrough(relay.Path(), {"/p", "quarterly.txt"});
     ASSERT_TRUE(run.ended);
     EXPECT_LT(run.seconds, kHangSeconds);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
