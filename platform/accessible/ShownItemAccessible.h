@@ -29,7 +29,7 @@ protected:
     bool HasBlock() const; // the area is there and still shows the block
     const ShownBlock& Block() const;
     QRect OnScreen(const QRect& rect) const; // from the area's coordinates
-    ClientWidget* Client() const { return m_client.data(); }
+    ClientWidget* Client() const;
     int BlockIndex() const { return m_block; }
 
     // The place the keyboard takes on this item; none for an item it does not reach.
