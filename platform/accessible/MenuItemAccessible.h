@@ -19,7 +19,7 @@ public:
     MenuItemAccessible(QMenu* menu, QAction* action);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
-    bool isValid() const override { return m_menu && m_action; }
+    bool isValid() const override;
     QObject* object() const override;
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
