@@ -23,8 +23,27 @@ package_offered() {
 update_package_lists() {
     [ -n "${PACKAGE_LISTS_READ:-}" ] && return 0
     [ "$(id -u)" -eq 0 ] || return 0
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    say_if_locked /var/lib/apt/lists/lock
+    DEBIAN_FRONTEND=noninteractive apt-get "${APT_WAITS[@]}" update -qq
     PACKAGE_LISTS_READ=1
+}
+
+# Another package manager (unattended-upgrades, PackageKit, a second install) may hold dpkg's or
+# apt's lock, as on a machine just installed: apt waits for it, up to five minutes, instead of
+# failing at once.
+APT_WAITS=(-o DPkg::Lock::Timeout=300)
+
+# Says that the command waits when another process holds the lock (lslocks, from util-linux,
+# lists the locks held).
+say_if_locked() {
+    local lock
+    command -v lslocks >/dev/null || return 0
+    for lock in "$@"; do
+        if lslocks --noheadings --output PATH 2>/dev/null | grep -qxF "$lock"; then
+            echo "Another package manager holds $lock: waiting for it (up to 5 minutes) ..." >&2
+            return 0
+        fi
+    done
 }
 
 # Prints the first of the packages named that is installed or that this release offers: Debian
@@ -59,8 +78,9 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]} ..." >&2
     update_package_lists
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    say_if_locked /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock
+    DEBIAN_FRONTEND=noninteractive apt-get "${APT_WAITS[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Makes sure a locale exists, generating it when root (tests run under a comma-decimal locale).

@@ -9,7 +9,9 @@
 MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)
     : m_menu(menu), m_action(action) {}
 
-bool MenuItemAccessible::isValid() const { return m_menu && m_action; }
+bool MenuItemAccessible::isValid() const {
+    return m_menu && m_action;
+}
 
 void* MenuItemAccessible::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)

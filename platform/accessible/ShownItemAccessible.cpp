@@ -7,7 +7,9 @@
 ShownItemAccessible::ShownItemAccessible(ClientWidget* client, int block)
     : m_client(client), m_block(block) {}
 
-ClientWidget* ShownItemAccessible::Client() const { return m_client.data(); }
+ClientWidget* ShownItemAccessible::Client() const {
+    return m_client.data();
+}
 
 QWindow* ShownItemAccessible::window() const {
     return m_client ? m_client->window()->windowHandle() : nullptr;
