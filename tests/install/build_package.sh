@@ -3,7 +3,7 @@
 # tracks, and new ones it does not ignore) with dpkg-buildpackage in a copy under OUT, its files
 # dated now; the packages, the .buildinfo, the .changes and build.log, the build's log, land in
 # OUT. ccache stays out of it, so that a second build really compiles again. --unity compiles the
-# files in batches (DEB_BUILD_OPTIONS=unity), as ./test builds them.
+# files in batches (DEB_BUILD_OPTIONS=unity), as ./test builds them in CI's other releases.
 set -euo pipefail
 if [ "${1:-}" = --unity ]; then
     export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }unity"

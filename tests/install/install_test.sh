@@ -330,6 +330,13 @@ check_screenshots() {
     done
 }
 
+# Prints build_package.sh's --unity when the packages in FOLDER were compiled in batches (their
+# .buildinfo keeps the build's DEB_BUILD_OPTIONS), so that a build compared with them or made in
+# their tree compiles as they did.
+batch_option() {
+    grep -qE '^ DEB_BUILD_OPTIONS=".*\bunity\b' "$1"/*.buildinfo && echo --unity || true
+}
+
 # The packages and the .changes that dpkg-buildpackage made in FOLDER: deb, dbgsym, changes.
 find_packages() {
     local folder=$1 architecture
@@ -429,9 +436,10 @@ reproducible)
     # CI builds twice on one of its releases only, to keep within its time.
     [ -z "${SECOND_BUILD_ON:-}" ] ||
         skip "the packages are built twice and compared on $SECOND_BUILD_ON in this run"
-    # Another folder, of another length, another umask, time zone and locale, a few minutes later.
+    # Another folder, of another length, another umask, time zone and locale, a few minutes later,
+    # compiled as the first build was (file by file, or in batches).
     (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-        "$SOURCE_DIR/tests/install/build_package.sh" --unity "$SOURCE_DIR" \
+        "$SOURCE_DIR/tests/install/build_package.sh" $(batch_option "$build") "$SOURCE_DIR" \
             "$scratch/a/second/build") ||
         fail "the second build failed"
     for package in "$deb" "$dbgsym"; do
@@ -465,7 +473,7 @@ rebuilds)
         version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
         mkdir -p "$scratch/$version"
         rm -f "$tree/debian/debhelper-build-stamp"
-        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym unity" \
+        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym $(batch_option "$build" | tr -d -)" \
             dpkg-buildpackage -us -uc -b -nc) \
             >"$scratch/$version/build.log" 2>&1 ||
             fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
