@@ -1,8 +1,6 @@
 # Mavrix's theme icons, exported from its application icon 128 when building, so they follow
 # the icon whenever it changes: its own 16, 32 and 48 pixel images, and the 48 pixel one
 # enlarged two and four times for the larger sizes.
-find_package(Qt6 REQUIRED COMPONENTS Gui)
-
 set(MAVRIX_ICON ${PROJECT_SOURCE_DIR}/mavrix/res/Mavrix.ico)
 set(MAVRIX_ICON_SIZES 16 32 48 96 192)
 if(NOT EXISTS ${MAVRIX_ICON})
@@ -10,9 +8,10 @@ if(NOT EXISTS ${MAVRIX_ICON})
     return()
 endif()
 
-add_executable(icon-export IconExport.cpp IcoFile.cpp)
-target_link_libraries(icon-export PRIVATE Qt6::Gui)
-project_warnings(icon-export)
+# A cross build has it already, made for the build machine.
+if(NOT TARGET icon-export)
+    include(IconExportTool.cmake)
+endif()
 
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(mavrix_pngs)
