@@ -4,7 +4,7 @@
 # libwayland-dev and libxkbcommon-dev read the lock keys on Wayland; before Qt 6.5 Qt's Wayland
 # connection is reached through its platform headers (qt6-base-private-dev). qt6-tools-dev and
 # qt6-l10n-tools make the translations (lupdate, lrelease).
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libx11-dev libcups2-dev fonts-dejavu-core
+BUILD_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libx11-dev libcups2-dev fonts-dejavu-core
     libwayland-dev libxkbcommon-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools)
 
 # Whether the package is installed.
