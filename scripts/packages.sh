@@ -23,26 +23,31 @@ package_offered() {
 update_package_lists() {
     [ -n "${PACKAGE_LISTS_READ:-}" ] && return 0
     [ "$(id -u)" -eq 0 ] || return 0
-    say_if_locked /var/lib/apt/lists/lock
+    wait_for_locks /var/lib/apt/lists/lock
     DEBIAN_FRONTEND=noninteractive apt-get "${APT_WAITS[@]}" update -qq
     PACKAGE_LISTS_READ=1
 }
 
 # Another package manager (unattended-upgrades, PackageKit, a second install) may hold dpkg's or
-# apt's lock, as on a machine just installed: apt waits for it, up to five minutes, instead of
-# failing at once.
+# apt's locks, as on a machine just installed: the commands wait for them, up to five minutes,
+# instead of failing at once. apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout); the
+# package lists' and the downloads' locks it does not wait for.
 APT_WAITS=(-o DPkg::Lock::Timeout=300)
 
-# Says that the command waits when another process holds the lock (lslocks, from util-linux,
-# lists the locks held).
-say_if_locked() {
-    local lock
+# Waits while another process holds one of the locks (lslocks, from util-linux, lists the locks
+# held), saying so, for at most five minutes.
+wait_for_locks() {
+    local waited=0 lock patterns=()
     command -v lslocks >/dev/null || return 0
-    for lock in "$@"; do
-        if lslocks --noheadings --output PATH 2>/dev/null | grep -qxF "$lock"; then
-            echo "Another package manager holds $lock: waiting for it (up to 5 minutes) ..." >&2
-            return 0
-        fi
+    for lock; do
+        patterns+=(-e "$lock")
+    done
+    while lslocks --noheadings --output PATH 2>/dev/null | grep -qxF "${patterns[@]}"; do
+        [ "$waited" -gt 0 ] ||
+            echo "Waiting for another package manager to finish (up to 5 minutes) ..." >&2
+        [ "$waited" -lt 300 ] || return 0
+        sleep 1
+        waited=$((waited + 1))
     done
 }
 
@@ -78,7 +83,7 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]} ..." >&2
     update_package_lists
-    say_if_locked /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock
+    wait_for_locks /var/lib/dpkg/lock-frontend /var/cache/apt/archives/lock
     DEBIAN_FRONTEND=noninteractive apt-get "${APT_WAITS[@]}" install -y -qq \
         --no-install-recommends "${missing[@]}" >/dev/null
 }
