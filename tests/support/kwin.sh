@@ -36,8 +36,28 @@ SCRIPT
         KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
     [ -z "$session_user" ] || export KWIN_AS_USER=$session_user
     kwin_pid=$(cat "$home/pid")
+    # kwin makes its socket before its interfaces on the session bus, through which the tests
+    # list, close and capture windows; on a busy machine a test could ask before they are there.
+    local attempt
+    for attempt in $(seq 300); do
+        kwin_scripting_answers "$(cat "$home/bus")" && break
+        kill -0 "$kwin_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kwin_scripting_answers "$(cat "$home/bus")" ||
+        skip "kwin_wayland's scripting interface did not come: $(tail -n 3 "$work/kwin.log" | tr '\n' ' ')"
     point_at_session "$home" wayland-kwin "$work"
     export COMPOSITOR=kwin KWIN_BUS=$(cat "$home/bus") KWIN_LOG="$work/kwin.log"
+}
+
+# Whether kwin on the session bus BUS answers on its scripting interface.
+kwin_scripting_answers() {
+    local as_user=()
+    [ -z "$session_user" ] ||
+        as_user=(setpriv "--reuid=$session_user" "--regid=$session_user" --clear-groups)
+    "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$1" dbus-send --session --print-reply \
+        --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+        grep -q 'org.kde.kwin.Scripting'
 }
 
 skip() {

@@ -36,16 +36,23 @@ COMPOSITOR_WINDOWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), ".
 NAMES_NO_WINDOWS = os.environ.get("COMPOSITOR") == "mutter"
 
 
+# What compositor-windows prints when asked; a failure ends the test with what it said.
+def ask_compositor(*arguments):
+    asked = subprocess.run([COMPOSITOR_WINDOWS, *arguments], capture_output=True, text=True,
+                           timeout=TIMEOUT)
+    if asked.returncode != 0:
+        sys.exit(f"compositor-windows {' '.join(arguments)} failed ({asked.returncode}): "
+                 f"{asked.stderr.strip()}")
+    return asked.stdout
+
+
 def windows():
     """The compositor's windows, as (app_id, title)."""
-    listed = subprocess.run([COMPOSITOR_WINDOWS, "list"], check=True, capture_output=True,
-                            text=True, timeout=TIMEOUT).stdout
-    return [tuple(line.split("\t", 1)) for line in listed.splitlines()]
+    return [tuple(line.split("\t", 1)) for line in ask_compositor("list").splitlines()]
 
 
 def shown_windows():
-    return int(subprocess.run([COMPOSITOR_WINDOWS, "count"], check=True, capture_output=True,
-                              text=True, timeout=TIMEOUT).stdout)
+    return int(ask_compositor("count"))
 
 
 # The app_id of the window so titled once it shows; on mutter None once a window shows.
