@@ -2,10 +2,11 @@
 # Both programs heard through the Orca screen reader, as a blind user hears them: a private X
 # server, session bus and AT-SPI bus, speech-dispatcher with an output module that writes each
 # text it is given to speak into a file instead of a sound card, Orca with its default settings,
-# and then the real programs. Each row of TABLE names a program, the keys pressed in it and the
-# phrases that must be heard after them, separated by " | " (see orca_heard.txt). Every row's
-# speech is printed; a row whose phrases are "-" only records what was heard. Exits 77
-# (skipped), saying why, when Orca, speech-dispatcher or the buses cannot start.
+# and then the real programs. Each row of TABLE names a program, the key pressed in it and the
+# phrases that must be heard after it, separated by " | " (see orca_heard.txt); the next key
+# waits for them. Every row's speech is printed; a row whose phrases are "-" only records what
+# was heard. Exits 77 (skipped), saying why, when Orca, speech-dispatcher or the buses cannot
+# start.
 #
 #     orca.sh MAVRIX TESSARA EXAMPLES PYTHON3 TABLE
 set -euo pipefail
@@ -13,35 +14,22 @@ here=$(dirname "$(readlink -f "$0")")
 source "$here/../support/xvfb.sh"
 source "$here/../support/atspi.sh"
 
-# How long a row waits for its phrases, and how long speech must pause to count as finished.
-HEARD_SECONDS=15
-QUIET_SECONDS=1.5
+# How long a row waits for what it must hear. Each wait ends as soon as the words are heard; the
+# limit only tells a hang, and allows for a machine busy with other tests.
+HEARD_SECONDS=30
 
-# Prints the speech written since byte OFFSET of $spoken, its chunks joined by single spaces.
+# Prints the speech written since byte OFFSET of $spoken (up to byte END, if given), its chunks
+# joined by single spaces.
 heard_since() {
-    tail -c "+$(($1 + 1))" "$spoken" | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'
+    if [ -n "${2:-}" ]; then
+        tail -c "+$(($1 + 1))" "$spoken" | head -c "$(($2 - $1))"
+    else
+        tail -c "+$(($1 + 1))" "$spoken"
+    fi | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'
 }
 
 spoken_size() {
     stat -c %s "$spoken"
-}
-
-# Waits until nothing new has been spoken for QUIET_SECONDS, for at most LIMIT seconds.
-wait_for_quiet() {
-    local limit=$1 size last deadline quiet_since
-    deadline=$(($(date +%s%N) + limit * 1000000000))
-    last=$(spoken_size)
-    quiet_since=$(date +%s%N)
-    while [ "$(date +%s%N)" -lt "$deadline" ]; do
-        sleep 0.1
-        size=$(spoken_size)
-        if [ "$size" != "$last" ]; then
-            last=$size
-            quiet_since=$(date +%s%N)
-        elif [ $(($(date +%s%N) - quiet_since)) -ge "$(printf '%.0f' "${QUIET_SECONDS}e9")" ]; then
-            return 0
-        fi
-    done
 }
 
 trim() {
@@ -57,8 +45,28 @@ holds_all() {
     done
 }
 
-# Presses KEYS, xdotool's names separated by spaces. A key with no modifier goes through
-# press_key: xdotool holds Alt down with a function key on some releases' keymaps.
+# Waits until every PHRASE has been spoken since byte OFFSET; fails after HEARD_SECONDS.
+wait_to_hear() {
+    local offset=$1 deadline=$(($(date +%s) + HEARD_SECONDS))
+    shift
+    until holds_all "$(heard_since "$offset")" "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Waits until anything has been spoken since byte OFFSET; fails after HEARD_SECONDS.
+wait_for_words() {
+    local deadline=$(($(date +%s) + HEARD_SECONDS))
+    until [ "$(spoken_size)" -gt "$1" ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Presses KEYS: one key, a chord (xdotool's names joined by "+"), or one of them twice, back to
+# back, as Orca counts a double press. A key with no modifier goes through press_key: xdotool
+# holds Alt down with a function key on some releases' keymaps.
 press_keys() {
     local key
     for key in $1; do
@@ -70,7 +78,6 @@ press_keys() {
         else
             press_key "$key"
         fi
-        sleep 0.2
     done
 }
 
@@ -89,6 +96,14 @@ stop() {
     done
 }
 
+# Gives WINDOW of PROGRAM the X focus and waits until the accessibility bus shows it the one
+# active window: the program that had the focus before tells a while later that its window is
+# no longer active, and a key pressed before then reaches a screen reader that follows it.
+focus_window() {
+    xdotool windowfocus --sync "$2"
+    "$PYTHON" "$here/../support/atspi_active.py" "${owners[$1]}" >&2
+}
+
 # Starts PROGRAM (mavrix or tessara) in its folder and focuses its window; $programs holds the
 # processes started. Those started before keep running: Orca 43 stalls for long on the focus of
 # an application that has gone.
@@ -102,31 +117,43 @@ start_program() {
     *) echo "unknown program $1" >&2 && return 1 ;;
     esac
     programs+=($!)
+    owners[$1]=${programs[-1]}
     # With no window manager, the window is active, and spoken, once it has the focus.
     window=$(wait_for_window "$title")
     [ -n "$window" ] || { echo "no $1 window in 20 s" >&2 && return 1; }
-    xdotool windowfocus --sync "$window"
     windows[$1]=$window
-    owners[$1]=${programs[-1]}
+    focus_window "$1" "$window"
 }
 
-# Gives PROGRAM's window the focus if no window of PROGRAM has it: with no window manager, a
-# window that opens later can take it. One of its own, such as a dialog, keeps it.
-refocus() {
+# Fails unless a window of PROGRAM has the X focus: with no window manager, a window that opens
+# later can take it. One of its own, such as a dialog, keeps it; a row "focus" gives it back.
+has_focus() {
     local window=${windows[$1]:-} focused
     [ -n "$window" ] || { echo "$1 was not started" >&2 && return 1; }
     focused=$(xdotool getwindowfocus)
-    [ "$focused" != "$window" ] || return 0
-    [ "$(xdotool getwindowpid "$focused" 2>/dev/null)" != "${owners[$1]}" ] || return 0
-    echo "$1: focused again" >&2
-    xdotool windowfocus --sync "$window"
-    wait_for_quiet 5
+    [ "$focused" = "$window" ] || [ "$(xdotool getwindowpid "$focused" 2>/dev/null)" = "${owners[$1]}" ] ||
+        { echo "$1 has not the focus: window $focused has it" >&2 && return 1; }
 }
 
-# Runs TABLE's rows; fails at the first row whose phrases are not all heard.
+# Prints the first of TEXT's characters before any PHRASE is in it (all of TEXT when none is).
+before_any() {
+    local text=$1 cut=${#1} phrase head
+    shift
+    for phrase in "$@"; do
+        head=${text%%"$phrase"*}
+        [ "${#head}" -ge "$cut" ] || cut=${#head}
+    done
+    printf '%s' "${text:0:cut}"
+}
+
+# Runs TABLE's rows; fails at the first row whose phrases are not all heard. Each row's keys are
+# pressed once the row before has been heard. A phrase that must not be heard is judged once the
+# next row that presses a key has been heard, on what was spoken up to that row's first phrase:
+# Orca speaks of what a program does in the order it happens, so by then it has said all that
+# the earlier keys brought about.
 run_table() {
-    local program keys phrases offset=0 text deadline line i number=0 failed=0
-    local -a listed wanted unwanted
+    local program keys phrases offset=0 text line i number=0 window
+    local -a listed wanted unwanted pressed unheard=() unheard_from=() unheard_line=()
     while IFS= read -r line; do
         number=$((number + 1))
         [[ -z ${line// /} || $line == \#* ]] && continue
@@ -142,6 +169,11 @@ run_table() {
             program=${program%%,*}
         fi
         keys=$(trim "$keys")
+        read -ra pressed <<<"$keys"
+        if [ "${#pressed[@]}" -gt 2 ] || [ "${pressed[0]}" != "${pressed[-1]}" ]; then
+            echo "line $number: one key a row, or one key pressed twice: $keys" >&2
+            return 1
+        fi
         IFS=';' read -ra listed <<<"$phrases"
         wanted=() unwanted=()
         for i in "${!listed[@]}"; do
@@ -152,42 +184,53 @@ run_table() {
                 wanted+=("${listed[i]}")
             fi
         done
+        [ "${wanted[*]}" != - ] || wanted=()
         # Keys "-": nothing pressed, the row reads what the row before it heard.
         [ "$keys" = - ] || offset=$(spoken_size)
         if [ "$keys" = - ]; then
             :
         elif [ "$keys" = start ]; then
             start_program "$program"
+        elif [ "$keys" = focus ]; then
+            [ -n "${windows[$program]:-}" ] || { echo "line $number: $program was not started" >&2 && return 1; }
+            focus_window "$program" "${windows[$program]}"
         else
-            refocus "$program"
+            has_focus "$program"
             press_keys "$keys"
         fi
-        if [ "${wanted[*]}" = - ]; then
-            sleep 1
-            wait_for_quiet 10
+        if [ "${#wanted[@]}" -eq 0 ]; then
+            # Nothing to hear: the row records Orca's first words after its keys.
+            wait_for_words "$offset" || echo "line $number: nothing heard in $HEARD_SECONDS s" >&2
             echo "$program, $keys: heard: $(heard_since "$offset")"
-            continue
+        elif ! wait_to_hear "$offset" "${wanted[@]}"; then
+            echo "FAILED line $number: $program, $keys: wanted ${wanted[*]}; heard: $(heard_since "$offset")" >&2
+            return 1
+        else
+            text=$(heard_since "$offset")
+            echo "$program, $keys: heard: $text"
+            if [ "$keys" != - ]; then
+                text=$(before_any "$text" "${wanted[@]}")
+                for i in "${!unheard[@]}"; do
+                    window="$(heard_since "${unheard_from[i]}" "$offset") $text"
+                    if [[ $window == *"${unheard[i]}"* ]]; then
+                        echo "FAILED line ${unheard_line[i]}: heard ${unheard[i]}, which must not be said: $window" >&2
+                        return 1
+                    fi
+                done
+                unheard=() unheard_from=() unheard_line=()
+            fi
         fi
-        deadline=$(($(date +%s) + HEARD_SECONDS))
-        until text=$(heard_since "$offset") && holds_all "$text" "${wanted[@]}"; do
-            if [ "$(date +%s)" -ge "$deadline" ]; then
-                echo "FAILED line $number: $program, $keys: wanted ${wanted[*]}; heard: $text" >&2
-                failed=1
-                break
-            fi
-            sleep 0.1
-        done
-        [ "$failed" -eq 0 ] || return 1
-        wait_for_quiet 5
-        text=$(heard_since "$offset")
-        echo "$program, $keys: heard: $text"
         for i in "${unwanted[@]}"; do
-            if [[ $text == *"$i"* ]]; then
-                echo "FAILED line $number: $program, $keys: heard $i, which must not be said" >&2
-                return 1
-            fi
+            unheard+=("$i") unheard_from+=("$offset") unheard_line+=("$number")
         done
     done <"$TABLE"
+    for i in "${!unheard[@]}"; do
+        window=$(heard_since "${unheard_from[i]}")
+        if [[ $window == *"${unheard[i]}"* ]]; then
+            echo "FAILED line ${unheard_line[i]}: heard ${unheard[i]}, which must not be said: $window" >&2
+            return 1
+        fi
+    done
 }
 
 # Inside the session bus: the AT-SPI bus, speech-dispatcher, Orca, then the table.
@@ -226,7 +269,6 @@ in_session() {
             skip "Orca said nothing in 30 s: $(tail -n 20 "$WORK/orca.log")"
         sleep 0.1
     done
-    wait_for_quiet 5
     echo "orca: heard: $(heard_since 0)"
 
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
