@@ -4,6 +4,7 @@
 #include "object/QtText.h"
 #include "resource/MenuResource.h"
 #include "resource/ResourceText.h"
+#include "window/LateAltFilter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ void FrameMenus::Load(const MenuResource& menu, const ActionFor& action,
     if (!std::exchange(m_keyAdded, true)) {
         auto* key = new QShortcut(QKeySequence(Qt::Key_F10), &m_window);
         connect(key, &QShortcut::activated, this, &FrameMenus::OpenFirstMenu);
+        LateAltFilter::Install();
     }
 }
 

@@ -49,6 +49,39 @@ TEST_F(MainWindowTest, MenuBarHasFivePopupsWithTheirItemsInOrder) {
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled()); // the grayed placeholder
 }
 
+// Sends a key event stamped with a time of the window system's clock (milliseconds).
+void SendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             quint64 time) {
+    QKeyEvent event(type, key, modifiers);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(to, &event);
+    QCoreApplication::processEvents();
+}
+
+// While a screen reader listens, Qt's bridge hands it every key first and delivers the key to
+// its widget late, but Alt+V opens View at once: an Alt older than the key that opened the menu
+// leaves it open. An Alt pressed later closes it, as ever.
+TEST_F(MainWindowTest, AltOlderThanTheKeyThatOpenedTheMenuLeavesItOpen) {
+    Start();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+
+    SendKey(focused, QEvent::ShortcutOverride, Qt::Key_V, Qt::AltModifier, 1000);
+    QMenu* view = Popup("&View");
+    Window().menuBar()->setActiveAction(view->menuAction()); // as Alt+V's shortcut does
+    ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::activePopupWidget() == view; }));
+    SendKey(focused, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, 990);
+    SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, 990);
+    SendKey(focused, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, 1010);
+    EXPECT_EQ(QApplication::activePopupWidget(), view);
+
+    SendKey(view, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, 1200);
+    SendKey(view, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, 1250);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+}
+
 // Where a key goes: the open popup, or else the widget with the focus.
 QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget())
