@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # build_package.sh [--unity] SOURCE OUT: builds the Debian packages of SOURCE's files (those git
 # tracks, and new ones it does not ignore) with dpkg-buildpackage in a copy under OUT, its files
-# dated now; the packages, the .buildinfo, the .changes and build.log, the build's log, land in
-# OUT. ccache stays out of it, so that a second build really compiles again. --unity compiles the
-# files in batches (DEB_BUILD_OPTIONS=unity), as ./test builds them in CI's other releases.
+# dated now; the packages, the .buildinfo, the .changes, build.log, the build's log, and
+# sources.tar, the files built, land in OUT. ccache stays out of it, so that a second build
+# really compiles again. --unity compiles the files in batches (DEB_BUILD_OPTIONS=unity), as
+# ./test builds them in CI's other releases.
 set -euo pipefail
 if [ "${1:-}" = --unity ]; then
     export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }unity"
@@ -14,17 +15,21 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out/mavrix-tessara"
 out=$(readlink -f "$out")
-# The tree's own files: what git tracks or would track, or, in a copy without git (as CI's
-# Debian 13 root has it), every file but the build folder.
+# The tree's own files: what git tracks or would track, or, in a folder that is no git tree's
+# top (a copy without git, as in CI's roots, or an earlier build's sources), every file but the
+# build folder.
 source_files() {
-    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$source" ]; then
         git -C "$source" ls-files -z --cached --others --exclude-standard |
             (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh)
     else
         (cd "$source" && find . -path ./build -prune -o \( -type f -o -type l \) -print0)
     fi
 }
-source_files | tar -C "$source" --null -T - -cf - | tar -C "$out/mavrix-tessara" -xmf -
+# The sources as built are kept beside the packages, so that a build to compare with takes the
+# same ones however the tree has changed since.
+source_files | tar -C "$source" --null -T - -cf "$out/sources.tar"
+tar -C "$out/mavrix-tessara" -xmf "$out/sources.tar"
 cd "$out/mavrix-tessara"
 echo "Building the Debian packages in $out (log: $out/build.log)"
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER

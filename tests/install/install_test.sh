@@ -436,11 +436,14 @@ reproducible)
     # CI builds twice on one of its releases only, to keep within its time.
     [ -z "${SECOND_BUILD_ON:-}" ] ||
         skip "the packages are built twice and compared on $SECOND_BUILD_ON in this run"
-    # Another folder, of another length, another umask, time zone and locale, a few minutes later,
-    # compiled as the first build was (file by file, or in batches).
+    # The first build's sources, in another folder, of another length, with another umask, time
+    # zone and locale, a few minutes later, compiled as the first build was (file by file, or in
+    # batches).
+    mkdir -p "$scratch/a/second/source"
+    tar -C "$scratch/a/second/source" -xf "$build/sources.tar"
     (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-        "$SOURCE_DIR/tests/install/build_package.sh" $(batch_option "$build") "$SOURCE_DIR" \
-            "$scratch/a/second/build") ||
+        "$SOURCE_DIR/tests/install/build_package.sh" $(batch_option "$build") \
+            "$scratch/a/second/source" "$scratch/a/second/build") ||
         fail "the second build failed"
     for package in "$deb" "$dbgsym"; do
         again=$scratch/a/second/build/$(basename "$package")
