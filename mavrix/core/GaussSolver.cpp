@@ -1,15 +1,17 @@
 #include "GaussSolver.h"
 
+#include "StrictArithmetic.h"
+
 namespace {
 
 void EliminateForward(Matrix3& A, double b[4]) {
     for (int i = 1; i <= 2; ++i) {
         for (int j = i + 1; j <= 3; ++j) {
-            const double m = A(j, i) / A(i, i);
+            const double m = StrictDiv(A(j, i), A(i, i));
             for (int k = 1; k <= 3; ++k) {
-                A(j, k) = A(j, k) - m * A(i, k);
+                A(j, k) = StrictSub(A(j, k), StrictMul(m, A(i, k)));
             }
-            b[j] = b[j] - m * b[i];
+            b[j] = StrictSub(b[j], StrictMul(m, b[i]));
         }
     }
 }
@@ -20,9 +22,9 @@ void SubstituteBack(const Matrix3& A, const double b[4], double x[4]) {
         // x[i] takes part in its own sum as a zero term, so it is cleared first.
         x[i] = 0.0;
         for (int k = i; k <= 3; ++k) {
-            sum = A(i, k) * x[k] + sum;
+            sum = StrictAdd(StrictMul(A(i, k), x[k]), sum);
         }
-        x[i] = (b[i] - sum) / A(i, i);
+        x[i] = StrictDiv(StrictSub(b[i], sum), A(i, i));
     }
 }
 

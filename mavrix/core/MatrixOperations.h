@@ -2,6 +2,9 @@
 
 #include "Matrix3.h"
 
+// Every product, quotient, sum and difference is rounded to double on its own, on every
+// architecture (StrictArithmetic.h).
+
 // result = left x right. The result must be another matrix than either operand;
 // both operands may be the same matrix.
 void MatrixProduct(Matrix3& result, const Matrix3& left, const Matrix3& right);

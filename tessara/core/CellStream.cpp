@@ -24,6 +24,12 @@ std::size_t BlockSizeFor(const struct stat& status) {
         static_cast<std::uint64_t>(status.st_size) + 1, kLeast, kBlockSize));
 }
 
+// No more than `most` bytes and no more than are left to the limit. The limit is 64-bit on every
+// machine, and the result fits a size_t because `most` does.
+std::size_t AtMost(std::size_t most, std::uint64_t leftToLimit) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(most, leftToLimit));
+}
+
 } // namespace
 
 CellStream CellStream::OpenFile(const char* name, std::uint64_t byteLimit,
@@ -78,7 +84,7 @@ std::string_view CellStream::Next() {
 std::string_view CellStream::NextOfText() {
     if (text_.empty())
         return Stop(End::kEndOfFile);
-    const std::string_view block = text_.substr(0, byteLimit_ - bytesRead_);
+    const std::string_view block = text_.substr(0, AtMost(text_.size(), byteLimit_ - bytesRead_));
     text_.remove_prefix(block.size());
     bytesRead_ += block.size();
     return block;
@@ -87,8 +93,7 @@ std::string_view CellStream::NextOfText() {
 // A pipe or device is read only once poll() says it holds data or has ended: read() on a pipe
 // that has no writer yet would report its end at once.
 std::string_view CellStream::NextOfFile() {
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize_, byteLimit_ - bytesRead_));
+    const std::size_t wanted = AtMost(blockSize_, byteLimit_ - bytesRead_);
     for (;;) {
         if (!regularFile_ && !WaitForData())
             return {};

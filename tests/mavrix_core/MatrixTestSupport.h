@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 // Matrices written row by row, as in the formulas; rows[0] is row 1.
@@ -25,11 +26,17 @@ inline std::uint64_t Bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
 
+// The same bits, or both not-a-number: a new NaN's sign and payload are the hardware's choice
+// (negative on x86, positive on arm64), not the arithmetic's.
+inline bool SameBits(double actual, double expected) {
+    return Bits(actual) == Bits(expected) || (std::isnan(actual) && std::isnan(expected));
+}
+
 // Same bits in every element: catches reordered sums, fused multiply-add and the sign of zero.
 inline void ExpectSameBits(const Matrix3& actual, const Rows& expected) {
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            EXPECT_EQ(Bits(actual(i, j)), Bits(expected[i - 1][j - 1]))
+            EXPECT_TRUE(SameBits(actual(i, j), expected[i - 1][j - 1]))
                 << "element (" << i << "," << j << ") is " << std::hexfloat << actual(i, j)
                 << ", expected " << expected[i - 1][j - 1];
         }
