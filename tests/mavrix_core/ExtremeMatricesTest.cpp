@@ -8,7 +8,7 @@
 // Products, inverses and solutions at the edges of the double range, with infinities, NaN and
 // signed zeros. Each expected element is every step of the algorithm, in its order, rounded once
 // to double from the exact result, worked out apart from the cores.
-namespace {
+namespace extreme_matrices_test {
 
 using Vector = std::array<double, 3>;
 
@@ -190,4 +190,4 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, -0x1.3333333333334p-2, -0x1.3333333333333p-1},
                     {0, 0, -0x1p-52}}}}));
 
-} // namespace
+} // namespace extreme_matrices_test

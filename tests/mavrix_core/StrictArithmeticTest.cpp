@@ -4,7 +4,7 @@
 #include <limits>
 #include <ostream>
 
-namespace {
+namespace strict_arithmetic_test {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -133,4 +133,4 @@ INSTANTIATE_TEST_SUITE_P(
                     OperationCase{"InfinityByInfinity", Operation::kDiv, kInf, kInf, kNaN},
                     OperationCase{"NaN", Operation::kDiv, kNaN, 2, kNaN}));
 
-} // namespace
+} // namespace strict_arithmetic_test
