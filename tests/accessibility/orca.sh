@@ -45,23 +45,25 @@ holds_all() {
     done
 }
 
-# Waits until every PHRASE has been spoken since byte OFFSET; fails after HEARD_SECONDS.
-wait_to_hear() {
-    local offset=$1 deadline=$(($(date +%s) + HEARD_SECONDS))
-    shift
-    until holds_all "$(heard_since "$offset")" "$@"; do
+# Runs COMMAND until it succeeds; fails after HEARD_SECONDS.
+wait_until() {
+    local deadline=$(($(date +%s) + HEARD_SECONDS))
+    until "$@"; do
         [ "$(date +%s)" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
 
-# Waits until anything has been spoken since byte OFFSET; fails after HEARD_SECONDS.
-wait_for_words() {
-    local deadline=$(($(date +%s) + HEARD_SECONDS))
-    until [ "$(spoken_size)" -gt "$1" ]; do
-        [ "$(date +%s)" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
+# Whether every PHRASE has been spoken since byte OFFSET.
+heard_all_since() {
+    local offset=$1
+    shift
+    holds_all "$(heard_since "$offset")" "$@"
+}
+
+# Whether anything has been spoken since byte OFFSET.
+spoken_since() {
+    [ "$(spoken_size)" -gt "$1" ]
 }
 
 # Presses KEYS: one key, a chord (xdotool's names joined by "+"), or one of them twice, back to
@@ -146,13 +148,26 @@ before_any() {
     printf '%s' "${text:0:cut}"
 }
 
+# Fails when a phrase that must not be heard, kept in $unheard with the offset of its row, was
+# spoken from that row on, up to byte END (to now when empty), or is in TEXT.
+check_unheard() {
+    local end=$1 text=$2 i window
+    for i in "${!unheard[@]}"; do
+        window="$(heard_since "${unheard_from[i]}" "$end") $text"
+        if [[ $window == *"${unheard[i]}"* ]]; then
+            echo "FAILED line ${unheard_line[i]}: heard ${unheard[i]}, which must not be said: $window" >&2
+            return 1
+        fi
+    done
+}
+
 # Runs TABLE's rows; fails at the first row whose phrases are not all heard. Each row's keys are
 # pressed once the row before has been heard. A phrase that must not be heard is judged once the
 # next row that presses a key has been heard, on what was spoken up to that row's first phrase:
 # Orca speaks of what a program does in the order it happens, so by then it has said all that
 # the earlier keys brought about.
 run_table() {
-    local program keys phrases offset=0 text line i number=0 window
+    local program keys phrases offset=0 text line i number=0
     local -a listed wanted unwanted pressed unheard=() unheard_from=() unheard_line=()
     while IFS= read -r line; do
         number=$((number + 1))
@@ -200,23 +215,16 @@ run_table() {
         fi
         if [ "${#wanted[@]}" -eq 0 ]; then
             # Nothing to hear: the row records Orca's first words after its keys.
-            wait_for_words "$offset" || echo "line $number: nothing heard in $HEARD_SECONDS s" >&2
+            wait_until spoken_since "$offset" || echo "line $number: nothing heard in $HEARD_SECONDS s" >&2
             echo "$program, $keys: heard: $(heard_since "$offset")"
-        elif ! wait_to_hear "$offset" "${wanted[@]}"; then
+        elif ! wait_until heard_all_since "$offset" "${wanted[@]}"; then
             echo "FAILED line $number: $program, $keys: wanted ${wanted[*]}; heard: $(heard_since "$offset")" >&2
             return 1
         else
             text=$(heard_since "$offset")
             echo "$program, $keys: heard: $text"
             if [ "$keys" != - ]; then
-                text=$(before_any "$text" "${wanted[@]}")
-                for i in "${!unheard[@]}"; do
-                    window="$(heard_since "${unheard_from[i]}" "$offset") $text"
-                    if [[ $window == *"${unheard[i]}"* ]]; then
-                        echo "FAILED line ${unheard_line[i]}: heard ${unheard[i]}, which must not be said: $window" >&2
-                        return 1
-                    fi
-                done
+                check_unheard "$offset" "$(before_any "$text" "${wanted[@]}")" || return 1
                 unheard=() unheard_from=() unheard_line=()
             fi
         fi
@@ -224,13 +232,7 @@ run_table() {
             unheard+=("$i") unheard_from+=("$offset") unheard_line+=("$number")
         done
     done <"$TABLE"
-    for i in "${!unheard[@]}"; do
-        window=$(heard_since "${unheard_from[i]}")
-        if [[ $window == *"${unheard[i]}"* ]]; then
-            echo "FAILED line ${unheard_line[i]}: heard ${unheard[i]}, which must not be said: $window" >&2
-            return 1
-        fi
-    done
+    check_unheard "" ""
 }
 
 # Inside the session bus: the AT-SPI bus, speech-dispatcher, Orca, then the table.
