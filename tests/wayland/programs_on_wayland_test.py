@@ -226,8 +226,7 @@ def run(program, examples, title, app_id, kind, session, check_pixels):
         if shown_app_id != app_id and not NAMES_NO_WINDOWS:
             sys.exit(f"{name}: {title} has the app_id {shown_app_id}, not {app_id}")
         cannot = check_window_drawing(title, kind, process) if check_pixels else None
-        subprocess.run([COMPOSITOR_WINDOWS, "close", title], check=True, capture_output=True,
-                       timeout=TIMEOUT)
+        ask_compositor("close", title)
         status = process.wait(timeout=TIMEOUT)
         if status != 0:
             sys.exit(f"{name}: {title} ended with status {status}: {process.stderr.read()}")
