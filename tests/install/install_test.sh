@@ -330,11 +330,11 @@ check_screenshots() {
     done
 }
 
-# Prints build_package.sh's --unity when the packages in FOLDER were compiled in batches (their
-# .buildinfo keeps the build's DEB_BUILD_OPTIONS), so that a build compared with them or made in
-# their tree compiles as they did.
-batch_option() {
-    grep -qE '^ DEB_BUILD_OPTIONS=".*\bunity\b' "$1"/*.buildinfo && echo --unity || true
+# Whether the packages in FOLDER were compiled in batches (their .buildinfo keeps the build's
+# DEB_BUILD_OPTIONS), so that a build compared with them or made in their tree compiles as they
+# did.
+built_in_batches() {
+    grep -qE '^ DEB_BUILD_OPTIONS=".*\bunity\b' "$1"/*.buildinfo
 }
 
 # The packages and the .changes that dpkg-buildpackage made in FOLDER: deb, dbgsym, changes.
@@ -441,8 +441,10 @@ reproducible)
     # batches).
     mkdir -p "$scratch/a/second/source"
     tar -C "$scratch/a/second/source" -xf "$build/sources.tar"
+    batches=()
+    ! built_in_batches "$build" || batches=(--unity)
     (umask 0002 && TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-        "$SOURCE_DIR/tests/install/build_package.sh" $(batch_option "$build") \
+        "$SOURCE_DIR/tests/install/build_package.sh" "${batches[@]}" \
             "$scratch/a/second/source" "$scratch/a/second/build") ||
         fail "the second build failed"
     for package in "$deb" "$dbgsym"; do
@@ -469,6 +471,8 @@ rebuilds)
     cp "$tree/debian/changelog" "$tree/debian/files" "$scratch/"
     trap restore EXIT
     export DEBEMAIL=rebuilds@users.noreply.c-seed-8128b35c.example DEBFULLNAME="Rebuild test"
+    build_options="nocheck noautodbgsym"
+    ! built_in_batches "$build" || build_options+=" unity"
     for option in --bin-nmu --nmu --bpo; do
         restore
         (cd "$tree" && dch "$option" "Rebuilt as Debian's tools make one.") >"$scratch/dch.log" 2>&1 ||
@@ -476,7 +480,7 @@ rebuilds)
         version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
         mkdir -p "$scratch/$version"
         rm -f "$tree/debian/debhelper-build-stamp"
-        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="nocheck noautodbgsym $(batch_option "$build" | tr -d -)" \
+        (cd "$tree" && CCACHE_DISABLE=1 DEB_BUILD_OPTIONS="$build_options" \
             dpkg-buildpackage -us -uc -b -nc) \
             >"$scratch/$version/build.log" 2>&1 ||
             fail "after dch $option, the build failed: $(tail -n 20 "$scratch/$version/build.log")"
