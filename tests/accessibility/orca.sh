@@ -213,7 +213,10 @@ run_table() {
             has_focus "$program"
             press_keys "$keys"
         fi
-        if [ "${#wanted[@]}" -eq 0 ]; then
+        if [ "${#wanted[@]}" -eq 0 ] && [ "${#unwanted[@]}" -gt 0 ]; then
+            # Only words that must not be heard: the next row's wait judges them.
+            echo "$program, $keys: pressed"
+        elif [ "${#wanted[@]}" -eq 0 ]; then
             # Nothing to hear: the row records Orca's first words after its keys.
             wait_until spoken_since "$offset" || echo "line $number: nothing heard in $HEARD_SECONDS s" >&2
             echo "$program, $keys: heard: $(heard_since "$offset")"
