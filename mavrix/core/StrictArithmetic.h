@@ -1,10 +1,34 @@
 #pragma once
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 
 // The four operations of the numerical cores, each result rounded once to IEEE double, as the
 // cores' results must be the same bits on every architecture. Where the hardware computes in
 // double they are the plain operators (the build turns fused multiply-add off).
+
+// IEEE leaves a NaN's sign and payload to the hardware: x86 makes new NaNs negative, arm64 and
+// s390x positive, and of two NaN operands each picks its own. A NaN result is therefore settled
+// here: the first operand that is NaN, made quiet, or else x86's new NaN, which is what the
+// programs have always shown ("-nan").
+namespace strict_nan {
+
+inline constexpr std::uint64_t kQuietBit = 0x0008000000000000;
+inline constexpr std::uint64_t kNewNaN = 0xfff8000000000000;
+
+inline double Settled(double a, double b, double result) {
+    if (!std::isnan(result))
+        return result;
+    if (std::isnan(a))
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) | kQuietBit);
+    if (std::isnan(b))
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(b) | kQuietBit);
+    return std::bit_cast<double>(kNewNaN);
+}
+
+} // namespace strict_nan
 
 #if defined(__i386__) && !defined(__SSE2_MATH__)
 
@@ -44,7 +68,7 @@ template <typename Operation> double RoundedOnce(double left, double right, Oper
     const volatile double b = right;
     const DoubleSignificand rounding;
     const volatile double result = operation(a, b);
-    return result;
+    return strict_nan::Settled(left, right, result);
 }
 
 } // namespace strict_x87
@@ -79,19 +103,19 @@ static_assert(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1,
               "doubles must be computed in double here, or need strict operations of their own");
 
 inline double StrictAdd(double a, double b) {
-    return a + b;
+    return strict_nan::Settled(a, b, a + b);
 }
 
 inline double StrictSub(double a, double b) {
-    return a - b;
+    return strict_nan::Settled(a, b, a - b);
 }
 
 inline double StrictMul(double a, double b) {
-    return a * b;
+    return strict_nan::Settled(a, b, a * b);
 }
 
 inline double StrictDiv(double a, double b) {
-    return a / b;
+    return strict_nan::Settled(a, b, a / b);
 }
 
 #endif

@@ -7,7 +7,8 @@
 
 // Products, inverses and solutions at the edges of the double range, with infinities, NaN and
 // signed zeros. Each expected element is every step of the algorithm, in its order, rounded once
-// to double from the exact result, worked out apart from the cores.
+// to double from the exact result, worked out apart from the cores. A NaN that an operation makes
+// is kNewNaN; one that it is given (kNaN, positive) passes on as it came.
 namespace extreme_matrices_test {
 
 using Vector = std::array<double, 3>;
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{"InfinitiesAndNaN",
                     {{{kInf, 0, 0}, {1, 1, 0}, {0, 0, -0.0}}},
                     {{{0, 1, -3}, {kNaN, 0, 0}, {kInf, 2, -2}}},
-                    {{{kNaN, kInf, -kInf}, {kNaN, 1, -3}, {kNaN, 0, 0}}}}));
+                    {{{kNewNaN, kInf, -kInf}, {kNewNaN, 1, -3}, {kNewNaN, 0, 0}}}}));
 
 struct InverseCase {
     const char* name;
@@ -89,37 +90,41 @@ TEST_P(ExtremeInverseTest, RoundsEveryStepToDouble) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inverses, ExtremeInverseTest,
-    testing::Values(
-        InverseCase{
-            "SubnormalQuotients",
-            {{{kSubnormalReciprocalUp, 0, 0},
-              {0, kSubnormalReciprocalDown, 0},
-              {0, 0, 0x0.8p-1022}}},
-            {{{0x0.80c4ca718d9f7p-1022, 0, 0}, {0, 0x0.f12387ac11025p-1022, 0}, {0, 0, 0x1p+1023}}},
-            {{{kSubnormalReciprocalUp, 0, 0},
-              {0, kSubnormalReciprocalDown, 0},
-              {0, 0, 0x0.8p-1022}}}},
-        InverseCase{"ProductToTheLargestDouble",
-                    {{{1, kToMaxLeft, 0}, {0, 1, -kToMaxRight}, {0, 0, 1}}},
-                    {{{1, -kToMaxLeft, -kMax}, {0, 1, kToMaxRight}, {0, 0, 1}}},
-                    {{{1, kToMaxLeft, 0}, {0, 1, -kToMaxRight}, {0, 0, 1}}}},
-        InverseCase{"ProductHalfwayAboveTheLargestDouble",
-                    {{{1, kHalfwayLeft, 0}, {0, 1, -kHalfwayRight}, {0, 0, 1}}},
-                    {{{1, -kHalfwayLeft, -kInf}, {0, 1, kHalfwayRight}, {0, 0, 1}}},
-                    {{{1, kHalfwayLeft, 0}, {0, 1, -kHalfwayRight}, {0, 0, 1}}}},
-        // Zero times the infinite pivot leaves NaN below it, which nothing reads again.
-        InverseCase{"NegativeInfinitePivot",
-                    {{{-kInf, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
-                    {{{-0.0, -0.0, -0.0}, {0, 1, 0}, {0, 0, 1}}},
-                    {{{-kInf, 0, 0}, {kNaN, 1, 0}, {kNaN, 0, 1}}}},
-        InverseCase{"SubnormalPivot",
-                    {{{0x0.0000000000001p-1022, 1, 0}, {1, 1, 0}, {0, 0, 1}}},
-                    {{{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}},
-                    {{{0x0.0000000000001p-1022, 1, 0}, {-kInf, -kInf, kNaN}, {kNaN, kNaN, kNaN}}}},
-        InverseCase{"NaNPivot",
-                    {{{1, 0, 0}, {0, kNaN, 0}, {0, 0, 1}}},
-                    {{{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}},
-                    {{{1, 0, 0}, {0, kNaN, 0}, {kNaN, kNaN, kNaN}}}}));
+    testing::Values(InverseCase{"SubnormalQuotients",
+                                {{{kSubnormalReciprocalUp, 0, 0},
+                                  {0, kSubnormalReciprocalDown, 0},
+                                  {0, 0, 0x0.8p-1022}}},
+                                {{{0x0.80c4ca718d9f7p-1022, 0, 0},
+                                  {0, 0x0.f12387ac11025p-1022, 0},
+                                  {0, 0, 0x1p+1023}}},
+                                {{{kSubnormalReciprocalUp, 0, 0},
+                                  {0, kSubnormalReciprocalDown, 0},
+                                  {0, 0, 0x0.8p-1022}}}},
+                    InverseCase{"ProductToTheLargestDouble",
+                                {{{1, kToMaxLeft, 0}, {0, 1, -kToMaxRight}, {0, 0, 1}}},
+                                {{{1, -kToMaxLeft, -kMax}, {0, 1, kToMaxRight}, {0, 0, 1}}},
+                                {{{1, kToMaxLeft, 0}, {0, 1, -kToMaxRight}, {0, 0, 1}}}},
+                    InverseCase{"ProductHalfwayAboveTheLargestDouble",
+                                {{{1, kHalfwayLeft, 0}, {0, 1, -kHalfwayRight}, {0, 0, 1}}},
+                                {{{1, -kHalfwayLeft, -kInf}, {0, 1, kHalfwayRight}, {0, 0, 1}}},
+                                {{{1, kHalfwayLeft, 0}, {0, 1, -kHalfwayRight}, {0, 0, 1}}}},
+                    // Zero times the infinite pivot leaves NaN below it, which nothing reads again.
+                    InverseCase{"NegativeInfinitePivot",
+                                {{{-kInf, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+                                {{{-0.0, -0.0, -0.0}, {0, 1, 0}, {0, 0, 1}}},
+                                {{{-kInf, 0, 0}, {kNewNaN, 1, 0}, {kNewNaN, 0, 1}}}},
+                    InverseCase{"SubnormalPivot",
+                                {{{0x0.0000000000001p-1022, 1, 0}, {1, 1, 0}, {0, 0, 1}}},
+                                {{{kNewNaN, kNewNaN, kNewNaN},
+                                  {kNewNaN, kNewNaN, kNewNaN},
+                                  {kNewNaN, kNewNaN, kNewNaN}}},
+                                {{{0x0.0000000000001p-1022, 1, 0},
+                                  {-kInf, -kInf, kNewNaN},
+                                  {kNewNaN, kNewNaN, kNewNaN}}}},
+                    InverseCase{"NaNPivot",
+                                {{{1, 0, 0}, {0, kNaN, 0}, {0, 0, 1}}},
+                                {{{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}},
+                                {{{1, 0, 0}, {0, kNaN, 0}, {kNaN, kNaN, kNaN}}}}));
 
 struct SolveCase {
     const char* name;
@@ -170,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"EliminationOverflowing",
                   {{{1, 0, 0}, {kHalfwayRight, 1, 0}, {0, 0, 1}}},
                   {kHalfwayLeft, 0, 5},
-                  {kNaN, kNaN, kNaN},
-                  {kHalfwayLeft, -kInf, kNaN},
+                  {kNewNaN, kNewNaN, kNewNaN},
+                  {kHalfwayLeft, -kInf, kNewNaN},
                   {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         // Elimination turns b2's negative zero positive; x3 underflows to a negative zero.
         SolveCase{"SignedZeros",

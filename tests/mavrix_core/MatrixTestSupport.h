@@ -26,10 +26,14 @@ inline std::uint64_t Bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
 
-// The same bits, or both not-a-number: a new NaN's sign and payload are the hardware's choice
-// (negative on x86, positive on arm64), not the arithmetic's.
+// The NaN that the cores make from operands that are not NaN (negative, as on x86), and one of
+// the other sign, which the cores pass on as they received it.
+inline const double kNewNaN = std::bit_cast<double>(std::uint64_t{0xfff8000000000000});
+inline const double kPositiveNaN = std::bit_cast<double>(std::uint64_t{0x7ff8000000000000});
+
+// The same bits, NaN's sign and payload included.
 inline bool SameBits(double actual, double expected) {
-    return Bits(actual) == Bits(expected) || (std::isnan(actual) && std::isnan(expected));
+    return Bits(actual) == Bits(expected);
 }
 
 // Same bits in every element: catches reordered sums, fused multiply-add and the sign of zero.

@@ -1,6 +1,8 @@
 #include "StrictArithmetic.h"
 #include "MatrixTestSupport.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"NegativeZeros", Operation::kAdd, -0.0, -0.0, -0.0},
         OperationCase{"ZeroAndNegativeZero", Operation::kAdd, 0.0, -0.0, 0.0},
         OperationCase{"OppositesToPositiveZero", Operation::kAdd, -0x1.8p-1060, 0x1.8p-1060, 0.0},
-        OperationCase{"OppositeInfinities", Operation::kAdd, kInf, -kInf, kNaN},
+        OperationCase{"OppositeInfinities", Operation::kAdd, kInf, -kInf, kNewNaN},
         OperationCase{"NaNAndInfinity", Operation::kAdd, kNaN, kInf, kNaN}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OperationCase{"NegativeZeroMinusZero", Operation::kSub, -0.0, 0.0, -0.0},
                     OperationCase{"NegativeZeroMinusNegativeZero", Operation::kSub, -0.0, -0.0,
                                   0.0},
-                    OperationCase{"EqualInfinities", Operation::kSub, kInf, kInf, kNaN},
+                    OperationCase{"EqualInfinities", Operation::kSub, kInf, kInf, kNewNaN},
                     OperationCase{"NaN", Operation::kSub, 1, kNaN, kNaN}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"UnderflowToNegativeZero", Operation::kMul, 0x1p-600, -0x1p-600, -0.0},
         OperationCase{"NegativeZeroTimesPositive", Operation::kMul, -0.0, 3, -0.0},
         OperationCase{"NegativeZeros", Operation::kMul, -0.0, -0.0, 0.0},
-        OperationCase{"InfinityTimesZero", Operation::kMul, kInf, 0.0, kNaN},
+        OperationCase{"InfinityTimesZero", Operation::kMul, kInf, 0.0, kNewNaN},
         OperationCase{"InfinityTimesNegative", Operation::kMul, kInf, -2, -kInf},
         OperationCase{"NaN", Operation::kMul, kNaN, 1, kNaN}));
 
@@ -129,8 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                     OperationCase{"ByNegativeZero", Operation::kDiv, 1, -0.0, -kInf},
                     OperationCase{"ZeroByNegative", Operation::kDiv, 0.0, -5, -0.0},
                     OperationCase{"NegativeByInfinity", Operation::kDiv, -1, kInf, -0.0},
-                    OperationCase{"ZeroByZero", Operation::kDiv, 0.0, 0.0, kNaN},
-                    OperationCase{"InfinityByInfinity", Operation::kDiv, kInf, kInf, kNaN},
+                    OperationCase{"ZeroByZero", Operation::kDiv, 0.0, 0.0, kNewNaN},
+                    OperationCase{"InfinityByInfinity", Operation::kDiv, kInf, kInf, kNewNaN},
                     OperationCase{"NaN", Operation::kDiv, kNaN, 2, kNaN}));
+
+// A NaN result is the first operand that is NaN, quiet, payload and sign kept, whichever NaN
+// each architecture's hardware would pick; a new one is kNewNaN on every architecture.
+const double kPayloadNaN = std::bit_cast<double>(std::uint64_t{0x7ff8000000000123});
+const double kSignalingNaN = std::bit_cast<double>(std::uint64_t{0xfff0000000000001});
+const double kSignalingMadeQuiet = std::bit_cast<double>(std::uint64_t{0xfff8000000000001});
+
+INSTANTIATE_TEST_SUITE_P(
+    NaNs, StrictOperationTest,
+    testing::Values(OperationCase{"TwoNaNsGiveTheFirst", Operation::kAdd, kNaN, kNewNaN, kNaN},
+                    OperationCase{"TwoNaNsGiveTheFirstAlsoWhenNegative", Operation::kMul, kNewNaN,
+                                  kNaN, kNewNaN},
+                    OperationCase{"TheSecondWhenOnlyItIsNaN", Operation::kSub, 1, kNewNaN, kNewNaN},
+                    OperationCase{"PayloadKept", Operation::kDiv, kPayloadNaN, 0.0, kPayloadNaN},
+                    OperationCase{"PayloadKeptOverAnother", Operation::kMul, kPayloadNaN, kNewNaN,
+                                  kPayloadNaN},
+                    OperationCase{"SignalingMadeQuiet", Operation::kAdd, 2, kSignalingNaN,
+                                  kSignalingMadeQuiet}));
 
 } // namespace strict_arithmetic_test
