@@ -48,8 +48,8 @@ public:
     // when this run changed it.
     void SaveStdProfileSettings();
     // SaveStdProfileSettings and FlushProfile under a lock beside the settings file, unless a
-    // Register or Unregister run left nothing to save. ExitInstance calls it, and so do the
-    // endings that never reach ExitInstance (see RunEndings).
+    // Register or Unregister run left nothing to save or the program used no settings. ExitInstance
+    // calls it, and so do the endings that never reach ExitInstance (see RunEndings).
     BOOL SaveSettings();
     int GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const;
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);

@@ -163,9 +163,9 @@ void CWinApp::SaveStdProfileSettings() {
 // after the other and the second merges what the first wrote. A lock left by an instance that
 // died goes. One held longer than a few seconds (an instance stopped while it writes) is not
 // waited for, and then nothing is written: Qt's own lock, which writing takes, waits without
-// end.
+// end. A program that never read nor wrote a setting keeps none, and no folder is made for it.
 BOOL CWinApp::SaveSettings() {
-    if (!m_bSaveSettings)
+    if (!m_bSaveSettings || !m_settings)
         return TRUE;
     const QString file = Settings().fileName();
     if (file.isEmpty())

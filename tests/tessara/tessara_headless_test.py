@@ -4,13 +4,14 @@ reporting bad cell files on standard error on the way, and nothing else there, e
 that is a link to an endless device or a pipe that never delivers, within a time limit; without
 it the program says in one line what to do and exits 1, and so it does when the X display cannot
 be reached; --help prints the usage and names the cell files, --version the program's name and
-version.
+version. Tessara keeps no settings: a run leaves the home and configuration folders as they were.
 
 usage: tessara_headless_test.py PROGRAM EXAMPLES_DIR
 """
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -84,6 +85,43 @@ def hostile_pipes(program, scratch, picture):
            "pipes that never deliver not reported", result)
 
 
+def wait_for_signal_handler(process, number):
+    """Waits until the process handles the signal: the program has shown its window."""
+    mask = 1 << (number - 1)
+    while process.poll() is None:
+        with open(f"/proc/{process.pid}/status") as status:
+            caught = next(line for line in status if line.startswith("SigCgt:"))
+        if int(caught.split()[1], 16) & mask:
+            return True
+        os.sched_yield()
+    return False
+
+
+def leaves_no_folder(program, examples, scratch, picture):
+    """A --screenshot run and a window's run ended by SIGTERM, each with a fresh home and
+    configuration folder, which stay empty."""
+    for kind in ("screenshot", "window"):
+        home = os.path.join(scratch, f"home-{kind}")
+        config = os.path.join(scratch, f"config-{kind}")
+        os.mkdir(home)
+        os.mkdir(config)
+        folders = {"HOME": home, "XDG_CONFIG_HOME": config}
+        if kind == "screenshot":
+            result = run(program, examples, "--screenshot", picture, **folders)
+        else:
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen", **folders)
+            window = subprocess.Popen([program], cwd=examples, env=env, stderr=subprocess.PIPE,
+                                      text=True)
+            expect(wait_for_signal_handler(window, signal.SIGTERM),
+                   "the window's run ended before it showed", window)
+            window.send_signal(signal.SIGTERM)
+            _, stderr = window.communicate(timeout=60)
+            result = subprocess.CompletedProcess([program], window.returncode, "", stderr)
+        for folder in (home, config):
+            expect(os.listdir(folder) == [], f"a {kind} run left {os.listdir(folder)} in {folder}",
+                   result)
+
+
 def main():
     program, examples = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as scratch:
@@ -117,6 +155,7 @@ def main():
         expect_only_cell_file_lines(result)
 
         hostile_pipes(program, scratch, picture)
+        leaves_no_folder(program, examples, scratch, picture)
 
         if not os.path.exists("/tmp/.X11-unix/X87"):  # else a server serves it here
             result = run(program, examples, DISPLAY=":87", QT_QPA_PLATFORM="xcb")
