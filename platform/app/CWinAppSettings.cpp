@@ -3,6 +3,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
+#include "app/SettingsWriteLock.h"
 #include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
@@ -10,17 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr const char* kRecentFileSection = "Recent File List";
 constexpr const char* kSettingsSection = "Settings";
-constexpr int kSettingsLockWait = 5000; // ms
+constexpr std::chrono::milliseconds kSettingsLockPatience{5000};
 
 QString Key(LPCTSTR section, LPCTSTR entry) {
     return ToQString(section) + '/' + ToQString(entry);
@@ -159,11 +161,10 @@ void CWinApp::SaveStdProfileSettings() {
         WriteProfileInt(kSettingsSection, "PreviewPages", m_nNumPreviewPages);
 }
 
-// Under a lock of its own beside the file, so that two instances ending together write one
-// after the other and the second merges what the first wrote. A lock left by an instance that
-// died goes. One held longer than a few seconds (an instance stopped while it writes) is not
-// waited for, and then nothing is written: Qt's own lock, which writing takes, waits without
-// end. A program that never read nor wrote a setting keeps none, and no folder is made for it.
+// Under a lock of its own beside the file, so that instances ending together write one after
+// the other and each merges what the others wrote. One held by the same instance for a few
+// seconds (stopped while it writes) is not waited for, and then nothing is written. A program
+// that never read nor wrote a setting keeps none, and no folder is made for it.
 BOOL CWinApp::SaveSettings() {
     if (!m_bSaveSettings || !m_settings)
         return TRUE;
@@ -171,16 +172,20 @@ BOOL CWinApp::SaveSettings() {
     if (file.isEmpty())
         return FALSE; // no regular file, as was said when it was to be read
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QLockFile lock(file + ".writing");
-    if (!lock.tryLock(kSettingsLockWait)) {
-        ComplainAboutSettings(
-            lock.error() == QLockFile::LockFailedError
-                ? QT_TRANSLATE_NOOP("CWinApp", "the settings were not written to %1: another "
-                                               "instance has been writing them for 5 seconds")
-                : QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"),
-            file);
+    SettingsWriteLock lock(file);
+    switch (lock.Take(kSettingsLockPatience)) {
+    case SettingsWriteLock::Result::Taken:
+        SaveStdProfileSettings();
+        return FlushProfile();
+    case SettingsWriteLock::Result::HeldTooLong:
+        ComplainAboutSettings(QT_TRANSLATE_NOOP("CWinApp", "the settings were not written to %1: "
+                                                           "another instance has been writing "
+                                                           "them for 5 seconds"),
+                              file);
         return FALSE;
+    case SettingsWriteLock::Result::Failed:
+        break;
     }
-    SaveStdProfileSettings();
-    return FlushProfile();
+    ComplainAboutSettings(QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1"), file);
+    return FALSE;
 }
