@@ -15,6 +15,10 @@
         <source>the settings were not written to %1: another instance has been writing them for 5 seconds</source>
         <translation>die Einstellungen wurden nicht nach %1 geschrieben: eine andere Instanz schreibt sie seit 5 Sekunden</translation>
     </message>
+    <message>
+        <source>the settings file %1 is larger than 1 MiB: it is neither read nor written, and the defaults are used</source>
+        <translation>die Einstellungsdatei %1 ist größer als 1 MiB: sie wird weder gelesen noch geschrieben, und es gelten die Voreinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

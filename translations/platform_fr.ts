@@ -15,6 +15,10 @@
         <source>the settings were not written to %1: another instance has been writing them for 5 seconds</source>
         <translation>les réglages n&apos;ont pas été écrits dans %1&#xa0;: une autre instance les écrit depuis 5 secondes</translation>
     </message>
+    <message>
+        <source>the settings file %1 is larger than 1 MiB: it is neither read nor written, and the defaults are used</source>
+        <translation>le fichier de réglages %1 dépasse 1 Mio&#xa0;: il n&apos;est ni lu ni écrit, et les réglages par défaut s&apos;appliquent</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

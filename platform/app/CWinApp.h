@@ -55,6 +55,8 @@ public:
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = "") const;
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+    // The whole value, NUL bytes and what follows them included.
+    BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, const CString& value);
     void RemoveProfileSection(LPCTSTR section);
     // Writes what changed in the settings to their file, all at once; false, after one line on
     // standard error, when the file cannot be written. ExitInstance calls it.
@@ -112,6 +114,7 @@ private:
     QString SettingsOrganization() const;
     QString SettingsFilePath() const;
     QSettings& Settings() const;
+    std::unique_ptr<QSettings> OpenSettings() const;
     void ComplainAboutSettings(const char* text, const QString& file) const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

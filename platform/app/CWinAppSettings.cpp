@@ -3,6 +3,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
+#include "app/SettingsFileCheck.h"
 #include "app/SettingsWriteLock.h"
 #include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
@@ -14,9 +15,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -30,8 +30,8 @@ QString Key(LPCTSTR section, LPCTSTR entry) {
 
 // Texts are stored as text; bytes that are not UTF-8 (a file name can hold any) are stored as
 // a byte array, which the file keeps escaped and gives back exactly.
-QVariant StoredValue(LPCTSTR value) {
-    const QByteArray bytes(value);
+QVariant StoredValue(const std::string& value) {
+    const QByteArray bytes = QByteArray::fromStdString(value);
     const QString text = QString::fromUtf8(bytes);
     return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
 }
@@ -46,12 +46,6 @@ CString ReadValue(const QVariant& value) {
 QString SettingsFileName(const QString& organization, const QString& application) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
            organization + '/' + application + ".conf";
-}
-
-// Whether the name is taken by something that is not a regular file (a link to one is one).
-bool IsOtherThanAFile(const QString& file) {
-    struct stat status {};
-    return ::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -70,24 +64,34 @@ QString CWinApp::SettingsFilePath() const {
     return SettingsFileName(SettingsOrganization(), ToQString(m_pszAppName));
 }
 
-// The file is read once and written when the program ends. Only a regular file is read: a pipe
-// would hold up the start, and a device or a folder is no place for them. Anything else is said
-// in one line and left alone: the run keeps its settings in memory and writes none.
+// The file is read once and written when the program ends.
 QSettings& CWinApp::Settings() const {
-    if (!m_settings) {
-        const QString file = SettingsFilePath();
-        if (IsOtherThanAFile(file)) {
-            ComplainAboutSettings(
-                QT_TRANSLATE_NOOP("CWinApp", "the settings file %1 is not a regular file: it is "
-                                             "neither read nor written, and the defaults are used"),
-                file);
-            m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-        } else {
-            m_settings =
-                std::make_unique<QSettings>(SettingsOrganization(), ToQString(m_pszAppName));
-        }
-    }
+    if (!m_settings)
+        m_settings = OpenSettings();
     return *m_settings;
+}
+
+// A file that is not to be read is said in one line and left alone: the run keeps its settings
+// in memory and writes none.
+std::unique_ptr<QSettings> CWinApp::OpenSettings() const {
+    const QString file = SettingsFilePath();
+    switch (CheckSettingsFile(file)) {
+    case SettingsFileState::Readable:
+        return std::make_unique<QSettings>(SettingsOrganization(), ToQString(m_pszAppName));
+    case SettingsFileState::NotARegularFile:
+        ComplainAboutSettings(
+            QT_TRANSLATE_NOOP("CWinApp", "the settings file %1 is not a regular file: it is "
+                                         "neither read nor written, and the defaults are used"),
+            file);
+        break;
+    case SettingsFileState::TooLarge:
+        ComplainAboutSettings(
+            QT_TRANSLATE_NOOP("CWinApp", "the settings file %1 is larger than 1 MiB: it is "
+                                         "neither read nor written, and the defaults are used"),
+            file);
+        break;
+    }
+    return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
 }
 
 void CWinApp::ComplainAboutSettings(const char* text, const QString& file) const {
@@ -113,7 +117,11 @@ CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaul
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
-    Settings().setValue(Key(section, entry), StoredValue(value));
+    return WriteProfileString(section, entry, CString(value));
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, const CString& value) {
+    Settings().setValue(Key(section, entry), StoredValue(value.str()));
     return Settings().status() == QSettings::NoError;
 }
 

@@ -4,6 +4,7 @@
 // as this program's switches meet them.
 
 #include "MavrixTestSupport.h"
+#include "ProgramRun.h"
 #include "WriteCounter.h"
 
 #include <QDir>
@@ -19,38 +20,6 @@
 #include <csignal>
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1; // -1 when it did not end by itself in time
-    QString standardOutput;
-    QString standardError;
-
-    QStringList ErrorLines() const {
-        return standardError.split('\n', Qt::SkipEmptyParts)
-            .filter(QRegularExpression("^mavrix: "));
-    }
-};
-
-// Mavrix as a user starts it from a shell with no display, its settings under configHome.
-ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    environment.insert("XDG_CONFIG_HOME", configHome);
-    program.setProcessEnvironment(environment);
-    program.start(MAVRIX_PROGRAM, arguments);
-    ProgramRun run;
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-    } else if (program.exitStatus() == QProcess::NormalExit) {
-        run.exitCode = program.exitCode();
-    }
-    run.standardOutput = QString::fromUtf8(program.readAllStandardOutput());
-    run.standardError = QString::fromUtf8(program.readAllStandardError());
-    return run;
-}
 
 class SettingsRunTest : public MavrixTest {
 protected:

@@ -1,0 +1,52 @@
+#pragma once
+// Mavrix run as a user starts it from a shell with no display: how it ended and what it said.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when it did not end by itself in time
+    QString standardOutput;
+    QString standardError;
+
+    QStringList ErrorLines() const {
+        return standardError.split('\n', Qt::SkipEmptyParts)
+            .filter(QRegularExpression("^mavrix: "));
+    }
+};
+
+// The environment of the test without any display.
+inline QProcessEnvironment NoDisplayEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
+
+// The command (Mavrix, or a command that starts it) in that environment and folder.
+inline ProgramRun RunCommand(const QString& command, const QStringList& arguments,
+                             const QProcessEnvironment& environment, const QString& folder = {}) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(command, arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    } else if (program.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = program.exitCode();
+    }
+    run.standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+    run.standardError = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+// Mavrix with its settings under configHome.
+inline ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome) {
+    QProcessEnvironment environment = NoDisplayEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    return RunCommand(MAVRIX_PROGRAM, arguments, environment);
+}
