@@ -19,6 +19,10 @@
         <source>the settings file %1 is larger than 1 MiB: it is neither read nor written, and the defaults are used</source>
         <translation>die Einstellungsdatei %1 ist größer als 1 MiB: sie wird weder gelesen noch geschrieben, und es gelten die Voreinstellungen</translation>
     </message>
+    <message>
+        <source>no home folder is known: the settings are neither read nor written, and the defaults are used</source>
+        <translation>kein Benutzerordner ist bekannt: die Einstellungen werden weder gelesen noch geschrieben, und es gelten die Voreinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -19,6 +19,10 @@
         <source>the settings file %1 is larger than 1 MiB: it is neither read nor written, and the defaults are used</source>
         <translation>le fichier de réglages %1 dépasse 1 Mio&#xa0;: il n&apos;est ni lu ni écrit, et les réglages par défaut s&apos;appliquent</translation>
     </message>
+    <message>
+        <source>no home folder is known: the settings are neither read nor written, and the defaults are used</source>
+        <translation>aucun dossier personnel n&apos;est connu&#xa0;: les réglages ne sont ni lus ni écrits, et les réglages par défaut s&apos;appliquent</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

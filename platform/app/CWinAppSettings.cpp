@@ -3,6 +3,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
+#include "app/ConfigHome.h"
 #include "app/SettingsFileCheck.h"
 #include "app/SettingsWriteLock.h"
 #include "object/AfxTranslate.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <chrono>
 #include <string>
@@ -42,12 +42,6 @@ CString ReadValue(const QVariant& value) {
     return FromQString(value.toString());
 }
 
-// Where QSettings keeps the user's settings of an application in its native format on Linux.
-QString SettingsFileName(const QString& organization, const QString& application) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           organization + '/' + application + ".conf";
-}
-
 } // namespace
 
 void CWinApp::SetRegistryKey(LPCTSTR key) {
@@ -60,8 +54,13 @@ QString CWinApp::SettingsOrganization() const {
     return ToQString(m_pszRegistryKey.IsEmpty() ? m_pszAppName : m_pszRegistryKey);
 }
 
+// Where QSettings keeps the user's settings of an application in its native format on Linux,
+// once told the folder; empty without one.
 QString CWinApp::SettingsFilePath() const {
-    return SettingsFileName(SettingsOrganization(), ToQString(m_pszAppName));
+    const QString folder = UserConfigHome();
+    if (folder.isEmpty())
+        return QString();
+    return folder + '/' + SettingsOrganization() + '/' + ToQString(m_pszAppName) + ".conf";
 }
 
 // The file is read once and written when the program ends.
@@ -75,8 +74,19 @@ QSettings& CWinApp::Settings() const {
 // in memory and writes none.
 std::unique_ptr<QSettings> CWinApp::OpenSettings() const {
     const QString file = SettingsFilePath();
+    if (file.isEmpty()) {
+        AfxWriteErrorLine(
+            m_pszExeName.str() + ": " +
+            AfxTranslate("CWinApp", QT_TRANSLATE_NOOP("CWinApp", "no home folder is known: the "
+                                                                 "settings are neither read nor "
+                                                                 "written, and the defaults are "
+                                                                 "used"))
+                .str());
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    }
     switch (CheckSettingsFile(file)) {
     case SettingsFileState::Readable:
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, UserConfigHome());
         return std::make_unique<QSettings>(SettingsOrganization(), ToQString(m_pszAppName));
     case SettingsFileState::NotARegularFile:
         ComplainAboutSettings(
@@ -143,6 +153,8 @@ BOOL CWinApp::FlushProfile() {
 BOOL CWinApp::UnregisterSettings() {
     const QString file = SettingsFilePath();
     m_settings.reset(); // what it holds is not to be written back
+    if (file.isEmpty())
+        return TRUE; // no home folder, so no settings
     const bool removed = !QFile::exists(file) || QFile::remove(file);
     QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it
     return removed;
