@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -27,9 +29,10 @@ constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 int g_signalSocket[2] = {-1, -1};
 // The application whose settings an ending still has to save; null once saved or disarmed.
 // Held for the whole save: Qt reports a broken Wayland connection on its event thread and on the
-// main thread, and ends the process on each; whichever comes second waits until the file is
-// written to the end.
+// main thread, and ends the process on each; the save is made on the main thread, and whichever
+// report comes second waits until the file is written to the end.
 std::mutex g_saving;
+std::condition_variable g_saved; // g_unsaved became null
 CWinApp* g_unsaved = nullptr;
 QtMessageHandler g_qtHandler = nullptr;
 
@@ -46,10 +49,27 @@ int TakeHandedOff() {
     return ::read(g_signalSocket[0], number.data(), number.size()) == 1 ? number[0] : 0;
 }
 
+// Longer than a save waits for another instance's lock on the settings.
+constexpr auto kGuiSaveWait = std::chrono::seconds(10);
+
 void SaveOnce() {
     const std::lock_guard hold(g_saving);
     if (CWinApp* app = std::exchange(g_unsaved, nullptr))
         app->SaveSettings();
+    g_saved.notify_all();
+}
+
+// The GUI thread alone changes what is saved (the recent-file list), so it saves, from its loop
+// or a nested one; a GUI thread stuck elsewhere is not waited for without end, and then nothing
+// is saved rather than a list half changed.
+void SaveOnGuiThread() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), SaveOnce, Qt::QueuedConnection);
+    std::unique_lock hold(g_saving);
+    g_saved.wait_for(hold, kGuiSaveWait, [] { return g_unsaved == nullptr; });
+}
+
+bool OnGuiThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 // Qt's warnings on a broken display connection.
@@ -64,8 +84,10 @@ bool IsConnectionLost(const QString& message) {
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool lost = type == QtWarningMsg && IsConnectionLost(message);
-    if (lost)
+    if (lost && OnGuiThread())
         SaveOnce();
+    else if (lost)
+        SaveOnGuiThread();
     if (g_qtHandler)
         g_qtHandler(type, context, message);
     if (!lost)
@@ -74,8 +96,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // Qt 6.10 the X11 plugin calls exit(1) after this warning; later ones only end the loop, and
     // the run would go on to take its windows down on a dead connection and end with a status
     // that says all went well. The Wayland plugin calls _exit, with 1 on Qt 6.4 and 255 on 6.8.
-    if (IsX11ConnectionLost(message) &&
-        QThread::currentThread() == QCoreApplication::instance()->thread())
+    if (IsX11ConnectionLost(message) && OnGuiThread())
         std::exit(EXIT_FAILURE);
     ::_exit(EXIT_FAILURE);
 }
@@ -133,6 +154,7 @@ RunEndings::~RunEndings() {
         const std::lock_guard hold(g_saving);
         g_unsaved = nullptr;
     }
+    g_saved.notify_all();
     qInstallMessageHandler(g_qtHandler);
     if (m_notifier) {
         for (int signal : m_handled)

@@ -4,6 +4,7 @@
 #include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/TextArguments.h"
+#include "print/InputHold.h"
 #include "print/PrintServer.h"
 #include "resource/ResourceText.h"
 #include "resource/Resources.h"
@@ -63,9 +64,14 @@ void WaitForServer(PrintServer& server, const std::function<void()>& conversatio
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    // The window paints while user input waits; once the box shows, it takes the input.
-    QTimer::singleShot(kBoxDelayMilliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The window paints while user input is dropped; once the box shows, it takes the input. A
+    // close asked for meanwhile reaches the window, which keeps it until the wait is over: held
+    // back in Qt's queue instead, it would meet the window blocked by the box, and be lost.
+    {
+        const InputHold hold;
+        QTimer::singleShot(kBoxDelayMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     if (!done) {
         QProgressDialog box(window);
         box.setWindowTitle(QApplication::applicationDisplayName());

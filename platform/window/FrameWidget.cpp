@@ -1,5 +1,7 @@
 #include "window/FrameWidget.h"
 
+#include "window/TopLoopCall.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QVBoxLayout>
@@ -48,6 +50,5 @@ void FrameWidget::SetCover(QWidget* cover) {
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [this] { Deliver(this, WM_CLOSE); }, Qt::QueuedConnection);
+    CallFromTopLoop(this, [this] { Deliver(this, WM_CLOSE); });
 }

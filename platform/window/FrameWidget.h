@@ -1,7 +1,8 @@
 #pragma once
 // Internal: the top-level Qt window of a CFrameWnd. Its centre is a sunken edge around the
 // client area. Closing it posts WM_CLOSE to the frame instead of closing at once, so the frame
-// decides, and the widget is never deleted inside its own event handler.
+// decides, and the widget is never deleted inside its own event handler, nor inside a loop nested
+// in the program's own (a wait, a dialog): there the close waits until that loop has ended.
 
 #include "window/WindowBinding.h"
 
