@@ -2,8 +2,6 @@
 
 #include "resource/ResourceText.h"
 
-#include <strings.h>
-
 #include <cstring>
 
 namespace {
@@ -12,8 +10,17 @@ bool Is(const char* keyword, const char* text) {
     return std::strcmp(keyword, text) == 0;
 }
 
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Folded as ASCII, whatever the locale: a Turkish one folds "I" to a dotless "ı", not "i".
 bool IsAnyCase(const char* keyword, const char* text) {
-    return strcasecmp(keyword, text) == 0;
+    for (; *keyword && *text; ++keyword, ++text) {
+        if (AsciiLower(*keyword) != AsciiLower(*text))
+            return false;
+    }
+    return *keyword == *text;
 }
 
 } // namespace

@@ -44,9 +44,12 @@ inline ProgramRun RunCommand(const QString& command, const QStringList& argument
     return run;
 }
 
-// Mavrix with its settings under configHome.
-inline ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome) {
+// Mavrix with its settings under configHome, in the locale given or else the test's.
+inline ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome,
+                            const char* locale = nullptr) {
     QProcessEnvironment environment = NoDisplayEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome);
+    if (locale)
+        environment.insert("LC_ALL", locale);
     return RunCommand(MAVRIX_PROGRAM, arguments, environment);
 }

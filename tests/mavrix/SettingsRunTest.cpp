@@ -1,7 +1,7 @@
 // The settings file and the windowless switches: the file is written once at exit, a file that
 // cannot be written is reported in one line, and Register and Unregister run as programs with
-// no display, ending with the status of what they did. Also the layer's --help and --screenshot
-// as this program's switches meet them.
+// no display, ending with the status of what they did, their names folded as ASCII in any
+// locale. Also the layer's --help and --screenshot as this program's switches meet them.
 
 #include "MavrixTestSupport.h"
 #include "ProgramRun.h"
@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <clocale>
 #include <csignal>
 
 namespace {
@@ -138,15 +139,24 @@ struct WindowlessRun {
     bool settingsThere; // before the run
     bool settingsUnerasable;
     int exitCode;
-    const char* message; // the one line after "mavrix: ", or null for none
-    bool settingsLeft;   // after the run
+    const char* message;          // the one line after "mavrix: ", or null for none
+    bool settingsLeft;            // after the run
+    const char* locale = nullptr; // LC_ALL for the run, or the test's own
 };
+
+bool IsInstalled(const char* locale) {
+    const locale_t opened = newlocale(LC_ALL_MASK, locale, nullptr);
+    if (opened)
+        freelocale(opened);
+    return opened != nullptr;
+}
 
 void PrintTo(const WindowlessRun& row, std::ostream* out) {
     *out << row.arguments.join(' ').toStdString()
          << (row.settingsUnerasable ? ", settings that cannot be removed"
              : row.settingsThere    ? ", with settings"
-                                    : ", no settings");
+                                    : ", no settings")
+         << (row.locale ? std::string(" in ") + row.locale : std::string());
 }
 
 class WindowlessRunTest : public SettingsRunTest,
@@ -154,12 +164,14 @@ class WindowlessRunTest : public SettingsRunTest,
 
 TEST_P(WindowlessRunTest, NeedsNoDisplayAndEndsWithItsStatus) {
     const WindowlessRun& row = GetParam();
+    if (row.locale && !IsInstalled(row.locale))
+        GTEST_SKIP() << "the locale " << row.locale << " is not installed";
     if (row.settingsThere)
         WriteSettings("[Recent%20File%20List]\nFile1=/tmp/a.txt\n");
     if (row.settingsUnerasable) {
         ASSERT_TRUE(QDir().mkpath(SettingsFile() + "/kept"));
     }
-    const ProgramRun run = RunMavrix(row.arguments, m_config.path());
+    const ProgramRun run = RunMavrix(row.arguments, m_config.path(), row.locale);
     EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
     QStringList expected;
     // A folder that cannot be removed cannot be read either, which the start says.
@@ -191,7 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   2,
                                   "--screenshot needs a run that shows a window",
-                                  false}),
+                                  false},
+                    // Switches fold their case as ASCII does, even where "I" is no capital "i".
+                    WindowlessRun{{"-UNREGISTER"}, true, false, 0, kRemoved, false, "tr_TR.UTF-8"},
+                    WindowlessRun{{"/UNREGISTER"}, true, false, 0, kRemoved, false, "tr_TR.UTF-8"},
+                    WindowlessRun{{"/REGISTER"}, true, false, 0, nullptr, true, "tr_TR.UTF-8"},
+                    WindowlessRun{{"-UNREGSERVER"}, true, false, 0, kRemoved, false, "az_AZ.UTF-8"},
+                    WindowlessRun{{"/REGSERVER"}, false, false, 0, nullptr, false, "az_AZ.UTF-8"}),
     [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 TEST_F(SettingsRunTest, HelpLinesFitEightyColumnsWithoutTrailingSpaces) {
