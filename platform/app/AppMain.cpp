@@ -8,6 +8,7 @@
 #include "app/QtMessageLines.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
+#include "app/StandardDescriptors.h"
 #include "object/AfxTranslate.h"
 #include "object/OutsideText.h"
 #include "object/QtText.h"
@@ -206,5 +207,6 @@ int AfxWinMain(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
     return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "object/AfxDebug.h"
 
 #include "object/OutsideText.h"
+#include "object/StandardError.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -23,5 +24,5 @@ void AfxTrace(const char* format, ...) {
     const bool ended = line.ends_with('\n');
     if (ended)
         line.remove_suffix(1);
-    std::fputs((AfxTerminalText(line) + (ended ? "\n" : "")).c_str(), stderr);
+    AfxWriteStandardError(AfxTerminalText(line) + (ended ? "\n" : ""));
 }

@@ -1,5 +1,7 @@
 #include "object/OutsideText.h"
 
+#include "object/StandardError.h"
+
 #include <cstdio>
 
 namespace {
@@ -145,7 +147,7 @@ std::string AfxTerminalText(std::string_view text) {
 }
 
 void AfxWriteErrorLine(std::string_view line) {
-    std::fprintf(stderr, "%s\n", AfxTerminalText(line).c_str());
+    AfxWriteStandardError(AfxTerminalText(line) + '\n');
 }
 
 std::string AfxVisibleText(std::string_view text) {
