@@ -8,6 +8,10 @@
         <translation>die Einstellungen können nicht nach %1 geschrieben werden</translation>
     </message>
     <message>
+        <source>cannot write the settings to %1: %2</source>
+        <translation>die Einstellungen können nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>the settings file %1 is not a regular file: it is neither read nor written, and the defaults are used</source>
         <translation>die Einstellungsdatei %1 ist keine gewöhnliche Datei: sie wird weder gelesen noch geschrieben, und es gelten die Voreinstellungen</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>impossible d&apos;écrire les réglages dans %1</translation>
     </message>
     <message>
+        <source>cannot write the settings to %1: %2</source>
+        <translation>impossible d&apos;écrire les réglages dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>the settings file %1 is not a regular file: it is neither read nor written, and the defaults are used</source>
         <translation>le fichier de réglages %1 n&apos;est pas un fichier ordinaire&#xa0;: il n&apos;est ni lu ni écrit, et les réglages par défaut s&apos;appliquent</translation>
     </message>

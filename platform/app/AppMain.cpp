@@ -5,6 +5,7 @@
 #include "app/CWinApp.h"
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
+#include "app/FileSizeLimit.h"
 #include "app/QtMessageLines.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
@@ -208,5 +209,6 @@ int AfxWinMain(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
+    CountFileSizeLimitHits();
     return AfxWinMain(argc, argv);
 }

@@ -115,7 +115,9 @@ private:
     QString SettingsFilePath() const;
     QSettings& Settings() const;
     std::unique_ptr<QSettings> OpenSettings() const;
+    // One line of text, its %1 the settings file and its %2 the reason.
     void ComplainAboutSettings(const char* text, const QString& file) const;
+    void ComplainAboutSettings(const char* text, const QString& file, const QString& reason) const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

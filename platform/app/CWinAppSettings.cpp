@@ -4,6 +4,8 @@
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
 #include "app/ConfigHome.h"
+#include "app/FileSizeLimit.h"
+#include "app/KeptSettingsFile.h"
 #include "app/SettingsFileCheck.h"
 #include "app/SettingsWriteLock.h"
 #include "object/AfxTranslate.h"
@@ -17,6 +19,8 @@
 
 #include <chrono>
 #include <string>
+
+#include <cerrno>
 
 namespace {
 
@@ -105,9 +109,15 @@ std::unique_ptr<QSettings> CWinApp::OpenSettings() const {
 }
 
 void CWinApp::ComplainAboutSettings(const char* text, const QString& file) const {
+    ComplainAboutSettings(text, file, QString());
+}
+
+void CWinApp::ComplainAboutSettings(const char* text, const QString& file,
+                                    const QString& reason) const {
     AfxWriteErrorLine(
         m_pszExeName.str() + ": " +
-        AfxTranslateArguments("CWinApp", text, {QFile::encodeName(file).toStdString()}));
+        AfxTranslateArguments("CWinApp", text,
+                              {QFile::encodeName(file).toStdString(), reason.toStdString()}));
 }
 
 int CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const {
@@ -141,7 +151,15 @@ void CWinApp::RemoveProfileSection(LPCTSTR section) {
 
 BOOL CWinApp::FlushProfile() {
     QSettings& settings = Settings();
+    KeptSettingsFile kept(settings.fileName());
+    const int limitHits = FileSizeLimitHits();
     settings.sync();
+    if (FileSizeLimitHits() != limitHits) {
+        kept.Restore();
+        ComplainAboutSettings(QT_TRANSLATE_NOOP("CWinApp", "cannot write the settings to %1: %2"),
+                              settings.fileName(), SystemErrorText(EFBIG));
+        return FALSE;
+    }
     // A format error is about what was read; the file is written all the same.
     if (settings.status() != QSettings::AccessError)
         return TRUE;

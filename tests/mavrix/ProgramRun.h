@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 struct ProgramRun {
     int exitCode = -1; // -1 when it did not end by itself in time
     QString standardOutput;
@@ -25,10 +27,16 @@ inline QProcessEnvironment NoDisplayEnvironment() {
     return environment;
 }
 
-// The command (Mavrix, or a command that starts it) in that environment and folder.
+// The command (Mavrix, or a command that starts it) in that environment and folder, with the
+// file size limit given in bytes, if any.
 inline ProgramRun RunCommand(const QString& command, const QStringList& arguments,
-                             const QProcessEnvironment& environment, const QString& folder = {}) {
+                             const QProcessEnvironment& environment, const QString& folder = {},
+                             rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess program;
+    program.setChildProcessModifier([fileSizeLimit] {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
     program.start(command, arguments);
@@ -44,12 +52,13 @@ inline ProgramRun RunCommand(const QString& command, const QStringList& argument
     return run;
 }
 
-// Mavrix with its settings under configHome, in the locale given or else the test's.
+// Mavrix with its settings under configHome, in the locale given or else the test's, and with
+// the file size limit given, if any.
 inline ProgramRun RunMavrix(const QStringList& arguments, const QString& configHome,
-                            const char* locale = nullptr) {
+                            const char* locale = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcessEnvironment environment = NoDisplayEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome);
     if (locale)
         environment.insert("LC_ALL", locale);
-    return RunCommand(MAVRIX_PROGRAM, arguments, environment);
+    return RunCommand(MAVRIX_PROGRAM, arguments, environment, {}, fileSizeLimit);
 }

@@ -96,6 +96,26 @@ TEST_F(SettingsRunTest, ThatCannotBeReadOrWrittenAreReportedInOneLine) {
     }
 }
 
+// A file size limit (ulimit -f) that the settings file goes past: the write that meets it says
+// so in one line, the run ends as it would have, and the file is as it was, nothing beside it.
+// Without a word the file used to be cut at the limit, or the run ended by SIGXFSZ.
+TEST_F(SettingsRunTest, PastTheFileSizeLimitAreNotWrittenAndTheOldFileStays) {
+    ASSERT_TRUE(QFile(m_files.filePath("doc.txt")).open(QIODevice::WriteOnly));
+    const QByteArray before = "[Other]\nkept=" + QByteArray(200000, 'k') + "\n";
+    WriteSettings(before);
+    const ProgramRun run =
+        RunMavrix({m_files.filePath("doc.txt"), "--screenshot", m_files.filePath("w.png")},
+                  m_config.path(), nullptr, 100000);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.ErrorLines(), QStringList{"mavrix: cannot write the settings to " +
+                                            SettingsFile() + ": File too large"});
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(QFileInfo(SettingsFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Mavrix.conf"});
+}
+
 // An instance that holds the lock beside the settings file, stopped while it writes them (Ctrl+Z,
 // a home folder on a server gone quiet): another one's exit waits for it a few seconds only,
 // writes nothing and says so, and leaves the lock to its owner.

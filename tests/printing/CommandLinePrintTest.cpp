@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace {
 
 // The view's texts split into words, as pdftotext finds them, with the item each begins.
@@ -183,44 +185,68 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A PDF file that cannot be written whole is a failure, and no part of it is left: a new file
-// is not there, a file that was there keeps what it held.
-struct FullDisk {
-    const char* name; // in a full folder
+// is not there, a file that was there keeps what it held. The room runs out on a full disk or at
+// the file size limit (ulimit -f), which would otherwise end the program with SIGXFSZ.
+enum class Room { FullDisk, FileSizeLimit };
+
+struct TooLittleRoom {
+    const char* name; // in the folder with too little room
     bool existed;
+    Room room;
 };
 
-void PrintTo(const FullDisk& row, std::ostream* out) {
-    *out << row.name;
+void PrintTo(const TooLittleRoom& row, std::ostream* out) {
+    *out << row.name << (row.room == Room::FullDisk ? " on a full disk" : " past the size limit");
 }
 
-class FullDiskTest : public CommandLinePrintTest, public testing::WithParamInterface<FullDisk> {};
+class TooLittleRoomTest : public CommandLinePrintTest,
+                          public testing::WithParamInterface<TooLittleRoom> {};
 
-TEST_P(FullDiskTest, APdfCutShortFailsAndLeavesNoPartOfIt) {
-    const FullDisk& row = GetParam();
-    const Tmpfs full(Path("full"));
-    if (!full.Mounted())
-        GTEST_SKIP() << full.Reason().toStdString();
+TEST_P(TooLittleRoomTest, APdfCutShortFailsAndLeavesNoPartOfIt) {
+    const TooLittleRoom& row = GetParam();
+    std::optional<Tmpfs> full;
+    if (row.room == Room::FullDisk) {
+        full.emplace(Path("full"));
+        if (!full->Mounted())
+            GTEST_SKIP() << full->Reason().toStdString();
+    } else {
+        ASSERT_TRUE(QDir().mkpath(Path("full")));
+    }
     const QByteArray before = "an older file, which must stay as it is";
     QFile old(Path("full/keep.pdf"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
     old.close();
 
     const QString target = QString("full/") + row.name;
+    const QStringList arguments{"/pt", "notes.txt", "NoSuchQueue", "x", target};
+    // A limit that the settings file stays under and a PDF page does not.
     const ProgramRun run =
-        RunMavrix({"/pt", "notes.txt", "NoSuchQueue", "x", target}, m_dir.path());
+        row.room == Room::FullDisk
+            ? RunMavrix(arguments, m_dir.path())
+            : RunProgram("prlimit", QStringList{"--fsize=4096", MAVRIX_PROGRAM} + arguments,
+                         m_dir.path(), {});
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.Messages(), QStringList{"mavrix: Printing on \"" + target +
-                                          "\" failed: No space left on device."})
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+    const char* reason =
+        row.room == Room::FullDisk ? "No space left on device." : "File too large.";
+    EXPECT_EQ(run.Messages(),
+              QStringList{"mavrix: Printing on \"" + target + "\" failed: " + reason})
         << run.standardError.toStdString();
     EXPECT_EQ(QDir(Path("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.pdf"});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FullDiskTest,
-                         testing::Values(FullDisk{"new.pdf", false}, FullDisk{"keep.pdf", true}),
-                         [](const auto& row) { return row.param.existed ? "Existing" : "New"; });
+INSTANTIATE_TEST_SUITE_P(Rows, TooLittleRoomTest,
+                         testing::Values(TooLittleRoom{"new.pdf", false, Room::FullDisk},
+                                         TooLittleRoom{"keep.pdf", true, Room::FullDisk},
+                                         TooLittleRoom{"new.pdf", false, Room::FileSizeLimit},
+                                         TooLittleRoom{"keep.pdf", true, Room::FileSizeLimit}),
+                         [](const auto& row) {
+                             return std::string(row.param.existed ? "Existing" : "New") +
+                                    (row.param.room == Room::FullDisk ? "OnAFullDisk"
+                                                                      : "PastTheSizeLimit");
+                         });
 
 // A file we may not replace, in a folder we may not write to, is written in place: with the disk
 // full, it keeps what it held. Run as a user who owns the file and not the folder.
