@@ -6,6 +6,7 @@
 #include "app/DesktopFileName.h"
 #include "app/DisplayCheck.h"
 #include "app/FileSizeLimit.h"
+#include "app/HeldEndingSignals.h"
 #include "app/QtMessageLines.h"
 #include "app/QtTranslations.h"
 #include "app/RunEndings.h"
@@ -208,7 +209,12 @@ int AfxWinMain(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    HoldEndingSignals();
     OpenClosedStandardDescriptors();
     CountFileSizeLimitHits();
-    return AfxWinMain(argc, argv);
+    const int status = AfxWinMain(argc, argv);
+    // A run that ended without its loop (a print job, a failed start) ends by a signal held
+    // meanwhile, once it has saved what it had.
+    ReleaseEndingSignals();
+    return status;
 }

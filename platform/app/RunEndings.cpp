@@ -1,6 +1,7 @@
 #include "app/RunEndings.h"
 
 #include "app/CWinApp.h"
+#include "app/HeldEndingSignals.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,8 +22,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // The hand-off from a signal handler to the loop: the handler writes the signal's number, the
 // loop reads it. Only write(2) runs in the handler.
@@ -137,8 +136,10 @@ RunEndings::RunEndings(CWinApp& app) {
 
     // Non-blocking, so that a handler never waits on a full socket; a signal more while one
     // waits to be read changes nothing.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSocket) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSocket) != 0) {
+        ReleaseEndingSignals(); // they end the run as they would have, saving nothing
         return;
+    }
     m_notifier = new QSocketNotifier(g_signalSocket[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &RunEndings::OnSignal);
     for (int signal : kEndingSignals) {
@@ -147,6 +148,8 @@ RunEndings::RunEndings(CWinApp& app) {
             m_handled.push_back(signal);
         }
     }
+    // One sent while the program started reaches the handler now, and ends the loop at its start.
+    ReleaseEndingSignals();
 }
 
 RunEndings::~RunEndings() {

@@ -3,12 +3,12 @@
 // application's settings. SIGTERM, SIGHUP and SIGINT end the loop from inside it, so the run
 // takes its normal way out (ExitInstance), and the process then ends by the same signal, with
 // the status a shell expects (143, 129, 130); one that was ignored when the program started
-// (nohup) stays ignored. The session manager's end of session saves them
-// at once. When the display connection breaks, Qt warns: the warning has the GUI thread save
-// them (waiting for it a few seconds at most, when Qt warns on its Wayland thread), and the
-// process ends with status 1 (exit under X11, _exit under Wayland, whatever Qt would do). Any other
-// exit inside the loop saves them too. Of these endings the first saves them, to the end, and any
-// other waits until it has.
+// (nohup) stays ignored, and one held since the program's start (HeldEndingSignals) arrives
+// once they are made. The session manager's end of session saves them at once. When the display
+// connection breaks, Qt warns: the warning has the GUI thread save them (waiting for it a few
+// seconds at most, when Qt warns on its Wayland thread), and the process ends with status 1 (exit
+// under X11, _exit under Wayland, whatever Qt would do). Any other exit inside the loop saves them
+// too. Of these endings the first saves them, to the end, and any other waits until it has.
 
 #include <QObject>
 
