@@ -24,6 +24,10 @@ void KeptSettingsFile::Restore() {
             ::unlink(m_file.constData());
         return;
     }
-    if (::rename(m_kept.constData(), m_file.constData()) == 0)
+    // Where QSettings wrote nothing (Qt 6.8's QSaveFile reports the limit itself), both names are
+    // still one file, and rename leaves both: the second name goes as well.
+    if (::rename(m_kept.constData(), m_file.constData()) == 0) {
+        ::unlink(m_kept.constData());
         m_kept.clear();
+    }
 }
